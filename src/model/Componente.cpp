@@ -1,0 +1,49 @@
+#include "model/Componente.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace quadrel {
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner != nullptr) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  while (!FComponents.empty()) delete FComponents.back();  // each child leaves the list itself
+  if (FOwner != nullptr) FOwner->RemoveComponent(this);
+}
+
+bool EhIdentificador(const std::string& s) {
+  if (s.empty()) return false;
+  auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (!letra(s[0])) return false;
+  return std::all_of(s.begin() + 1, s.end(),
+                     [&](char c) { return letra(c) || (c >= '0' && c <= '9'); });
+}
+
+void TComponent::SetName(const std::string& nome) {
+  if (nome == FName) return;
+  if (!nome.empty() && !EhIdentificador(nome))
+    throw EErro("''" + nome + "'' is not a valid component name");
+  if (!nome.empty() && FOwner != nullptr) {
+    for (TComponent* irmao : FOwner->FComponents)
+      if (irmao != this && strcasecmp(irmao->FName.c_str(), nome.c_str()) == 0)
+        throw EErro("A component named " + nome + " already exists");
+  }
+  FName = nome;
+}
+
+void TComponent::RemoveComponent(TComponent* filho) {
+  auto it = std::find(FComponents.begin(), FComponents.end(), filho);
+  if (it == FComponents.end()) return;
+  FComponents.erase(it);
+  filho->FOwner = nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* filho) {
+  FComponents.push_back(filho);
+  filho->FOwner = this;
+}
+
+}  // namespace quadrel

@@ -1,0 +1,5 @@
+#include "util/Regional.h"
+
+namespace quadrel {
+void CarregaConfiguracoesRegionais() {}
+}  // namespace quadrel
