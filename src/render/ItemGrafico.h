@@ -1,0 +1,40 @@
+#pragma once
+// Drawing one item of a graphic layout: barcode, picture, frame or line, and its text (wrapped,
+// aligned and rotated) inside the item's rectangle.
+#include <string>
+
+#include "model/Layout.h"
+#include "render/Superficie.h"
+
+namespace quadrel {
+
+constexpr long double kUnidadesPorMMDesenho = 3.78L;
+
+// Where picture files without a folder are found: first in the program's folder, then beside
+// the layout file being drawn (users keep their logos there). Folders end with "/"; an empty
+// folder is not searched.
+struct TContextoDesenho {
+  std::string PastaPrograma = PastaDoPrograma();
+  std::string PastaLayout;
+
+  // Folder of the running program (that of /proc/self/exe), with its trailing "/".
+  static std::string PastaDoPrograma();
+};
+
+// Millimetres to drawing units, halves to even.
+int UnidadesDeMM(long double mm);
+
+// The file a picture name refers to: names with "/" or "\" as they are, others looked up in the
+// context's folders; empty when there is no such file.
+std::string LocalizaImagem(const std::string& nome, const TContextoDesenho& contexto);
+
+// Draws the item and returns the height of its text in millimetres (lines x SaltoLinhaMM).
+// `posicao` replaces the item's stored position (composition passes it shifted by the margins);
+// `deslocamentoMM` is added to its top and bottom.
+double DesenhaItemGrafico(const TItemLayout& item, const TloPosicao& posicao, ISuperficie& canvas,
+                          bool avaliaTexto, double deslocamentoMM,
+                          const TContextoDesenho& contexto = {});
+double DesenhaItemGrafico(const TItemLayout& item, ISuperficie& canvas, bool avaliaTexto,
+                          double deslocamentoMM, const TContextoDesenho& contexto = {});
+
+}  // namespace quadrel
