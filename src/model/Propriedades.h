@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,8 @@ enum class TTipoPropriedade : std::uint8_t {
   tpString,      // Windows-1252 text
   tpSubObjeto,   // TPersistent held by the property (TloPosicao, TFont, ...)
   tpStringList,  // TStringList held by the property
+  tpLinhas,      // the Strings of a string list: the target object is the TStringList itself;
+                 // read and written as one text, lines separated by CR LF
 };
 
 // Names of an enumeration's members (or of a set's element type), in value order.
@@ -70,12 +73,38 @@ TAlvoPropriedade ResolveCaminho(TPersistent& raiz, std::string_view caminho);
 TValorPropriedade LePropriedade(TPersistent& raiz, std::string_view caminho);
 void GravaPropriedade(TPersistent& raiz, std::string_view caminho, const TValorPropriedade& v);
 
+// Typed access to one property of an object already reached. A sub-object as a whole cannot be
+// read or written, and a value of the wrong kind or outside an enumeration or set fails; both
+// with "Invalid property value". Integers and colours keep the low 32 bits, bytes and charsets
+// the low 8 bits; floating-point properties also take integers.
+TValorPropriedade LeValor(const TPersistent& objeto, const TPropriedade& p);
+void GravaValor(TPersistent& objeto, const TPropriedade& p, const TValorPropriedade& v);
+
+// The published properties every component starts with (Name, Tag), for classes outside this
+// folder that register their own table.
+std::vector<TPropriedade> PropriedadesComponente();
+// Gives a class its table (declared order); replaces an earlier table of the same class.
+void RegistraPropriedades(const std::type_info& classe, std::vector<TPropriedade> tabela);
+
 // Member name of an enumeration value or a set's text ("[fsBold, fsItalic]").
 std::string NomeMembro(const TInfoTipo& tipo, std::int64_t valor);
 std::string TextoConjunto(const TInfoTipo& tipo, std::int64_t mascara);
 
+// The member of that name, without regard to case; -1 when there is none.
+int ProcuraMembro(const TInfoTipo& tipo, std::string_view nome);
+
 // The type tables the renderer and tools need by name.
 const TInfoTipo& InfoTAlignment();
 const TInfoTipo& InfoTFontStyle();
+const TInfoTipo& InfoTFontStyles();  // set of TFontStyle
+const TInfoTipo& InfoTFontPitch();
+const TInfoTipo& InfoTPenStyle();
+const TInfoTipo& InfoTloTipoRelatorio();
+const TInfoTipo& InfoTXaTipoPapel();
+const TInfoTipo& InfoTXaOrientacao();
+const TInfoTipo& InfoTloAlinhamentoVertical();
+const TInfoTipo& InfoTloTamanhoFonteRAW();
+const TInfoTipo& InfoTloTipoSaltoLinha();
+const TInfoTipo& InfoBoolean();
 
 }  // namespace quadrel

@@ -1,0 +1,24 @@
+#pragma once
+// Paper sizes: the upright size of each paper kind in inches, its millimetre size for an
+// orientation, and the drawing scale.
+#include "model/Tipos.h"
+
+namespace quadrel {
+
+// Upright width and height in inches; 0 for Custom and for values outside the table.
+double LarguraPapel(TXaTipoPapel papel);
+double AlturaPapel(TXaTipoPapel papel);
+
+// Inches to millimetres: the product is formed with extended precision, then kept as a double.
+double PolegadasParaMM(double polegadas);
+
+// The page size in millimetres for a paper kind and orientation (landscape exchanges the two);
+// 0 x 0 for Custom.
+void TamanhoPapelMM(TXaTipoPapel papel, TXaOrientacao orientacao, double& alturaMM,
+                    double& larguraMM);
+
+// Drawing units (pixels of the page picture) per millimetre: 3.78 for every report kind, 0 for
+// a value outside the enumeration.
+double UnidadesPorMM(TloTipoRelatorio tipo);
+
+}  // namespace quadrel
