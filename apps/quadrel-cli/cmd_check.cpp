@@ -1,0 +1,32 @@
+// check FILE: reads a layout and counts what it holds.
+#include <cstdio>
+
+#include "Comandos.h"
+#include "file/ArquivoLayout.h"
+#include "model/Layout.h"
+
+namespace quadrel::cli {
+namespace {
+
+void Conta(const TComponent& objeto, long& sessoes, long& itens) {
+  if (dynamic_cast<const TloSessao*>(&objeto)) ++sessoes;
+  if (dynamic_cast<const TItemLayout*>(&objeto)) ++itens;
+  for (int i = 0; i < objeto.ComponentCount(); ++i) Conta(*objeto.Components(i), sessoes, itens);
+}
+
+int Executa(const std::vector<std::string>& args) {
+  if (args.size() != 1 || args[0].rfind("--", 0) == 0) throw EUso{};
+  auto raiz = AbreLayoutCompleto(args[0]);
+  long sessoes = 0, itens = 0;
+  Conta(*raiz, sessoes, itens);
+  std::printf("%ld sections, %ld items\n", sessoes, itens);
+  return 0;
+}
+
+const TRegistraComando registro({"check", "check FILE",
+                                 "Reads FILE as a layout and prints how many sections and items "
+                                 "it holds.",
+                                 Executa});
+
+}  // namespace
+}  // namespace quadrel::cli

@@ -1,0 +1,21 @@
+// normalize IN OUT: reads a layout and writes it back as the designer saves it.
+#include "Comandos.h"
+#include "file/ArquivoLayout.h"
+
+namespace quadrel::cli {
+namespace {
+
+int Executa(const std::vector<std::string>& args) {
+  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) throw EUso{};
+  auto raiz = AbreLayoutCompleto(args[0]);
+  SalvaLayout(args[1], *raiz);
+  return 0;
+}
+
+const TRegistraComando registro({"normalize", "normalize IN OUT",
+                                 "Reads the layout IN and writes it to OUT exactly as the "
+                                 "designer saves it.",
+                                 Executa});
+
+}  // namespace
+}  // namespace quadrel::cli

@@ -1,0 +1,177 @@
+#include "file/ArquivoLayout.h"
+
+#include <strings.h>
+
+#include <vector>
+
+#include "file/ArquivoSistema.h"
+#include "file/LeitorBloco.h"
+#include "file/TextoComponente.h"
+#include "model/Layout.h"
+#include "util/Erro.h"
+#include "util/Texto.h"
+#include "util/Win1252.h"
+
+namespace quadrel {
+
+const std::string_view kPrimeiraLinhaLayout{"\x01\x02tamborel-layout\x02\x01", 19};
+
+std::int32_t ContadorNomes = 0;
+
+namespace {
+
+// Sections hold items and layouts hold sections; nothing this system writes goes deeper than
+// three levels, and the bound keeps a hostile file from exhausting the stack.
+constexpr int kProfundidadeMaxima = 64;
+
+void EscreveObjeto(std::string& saida, const TComponent& objeto, int profundidade) {
+  AcrescentaBloco(saida, objeto, 2 * profundidade);
+  // The block ends with "end"; the owned blocks go in front of it.
+  const std::size_t recuo = static_cast<std::size_t>(2 * profundidade);
+  saida.resize(saida.size() - recuo - 5);
+  for (int i = 0; i < objeto.ComponentCount(); ++i)
+    EscreveObjeto(saida, *objeto.Components(i), profundidade + 1);
+  saida.append(recuo, ' ');
+  saida += "end\r\n";
+}
+
+bool TerminaCom(std::string_view linha, std::string_view classe) {
+  return linha.size() >= classe.size() && strncasecmp(linha.data() + linha.size() - classe.size(),
+                                                      classe.data(), classe.size()) == 0;
+}
+
+TComponent* CriaPelaClasse(std::string_view cabecalho, TComponent* dono) {
+  if (TerminaCom(cabecalho, "TLOLAYOUT")) return new TloLayout(dono);
+  if (TerminaCom(cabecalho, "TLOSESSAO")) return new TloSessao(dono);
+  if (TerminaCom(cabecalho, "TITEMLAYOUT")) return new TItemLayout(dono);
+  return nullptr;
+}
+
+class TLeitorLayout {
+ public:
+  TLeitorLayout(std::string_view dados, TComponent* dono) : FDados(dados), FDono(dono) {}
+
+  TComponent* Le() {
+    if (LeLinha() != kPrimeiraLinhaLayout)
+      throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
+    std::string_view cabecalho = LeLinha();
+    ContadorNomes = 1;
+    TComponent* raiz = nullptr;
+    try {
+      raiz = LeBlocoObjeto(cabecalho, FDono, 0);
+    } catch (...) {
+      for (auto it = FNoTopo.rbegin(); it != FNoTopo.rend(); ++it) delete *it;
+      throw;
+    }
+    // Blocks gathered after the root's nested blocks can leave further objects at the top; only
+    // the root is handed back.
+    for (auto it = FNoTopo.rbegin(); it != FNoTopo.rend(); ++it)
+      if (*it != raiz) delete *it;
+    return raiz;
+  }
+
+ private:
+  std::string_view FDados;
+  std::size_t FPos = 0;
+  int FNumeroLinha = 0;
+  TComponent* FDono;
+  std::vector<TComponent*> FNoTopo;  // objects created with the caller's owner
+
+  bool Fim() const { return FPos >= FDados.size(); }
+
+  // Up to the next LF; a CR just before it is dropped. At the end of the data: an empty line.
+  std::string_view LeLinha() {
+    ++FNumeroLinha;
+    if (Fim()) return {};
+    std::size_t lf = FDados.find('\n', FPos);
+    std::size_t fim = lf == std::string_view::npos ? FDados.size() : lf;
+    std::string_view linha = FDados.substr(FPos, fim - FPos);
+    if (lf != std::string_view::npos && !linha.empty() && linha.back() == '\r')
+      linha.remove_suffix(1);
+    FPos = lf == std::string_view::npos ? FDados.size() : lf + 1;
+    return linha;
+  }
+
+  static std::string_view Aparada(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+  }
+
+  // Creates the object of a block as soon as its own lines end, so objects are numbered in
+  // pre-order and nested blocks find their owner.
+  TComponent* LeBlocoObjeto(std::string_view cabecalho, TComponent* dono, int profundidade) {
+    std::string bloco;
+    std::size_t dois = cabecalho.find(':');
+    if (dois != std::string_view::npos) {
+      bloco = "object ";
+      bloco += cabecalho.substr(dois + 1);
+    } else {
+      bloco = cabecalho;
+    }
+    bool temLinhas = true;
+    TComponent* atual = nullptr;
+    TComponent* resultado = nullptr;
+    for (;;) {
+      std::string_view linha = LeLinha();
+      std::string_view t = Aparada(linha);
+      const bool fimBloco = t.substr(0, 3) == "end";
+      const bool objeto = t.substr(0, 7) == "object ";
+      if ((fimBloco || objeto) && temLinhas) {
+        bloco += "\r\nend";
+        TBlocoLido lido = LeBloco(bloco);
+        atual = CriaPelaClasse(cabecalho, dono);
+        if (atual == nullptr) throw ELeitura("Class " + lido.Classe + " not found");
+        if (dono == FDono) FNoTopo.push_back(atual);
+        AplicaBloco(lido, *atual);
+        atual->SetName("Item_LO" + std::to_string(ContadorNomes));
+        ++ContadorNomes;
+        resultado = atual;
+        bloco.clear();
+        temLinhas = false;
+      }
+      if (fimBloco || Fim()) break;
+      if (objeto) {
+        if (profundidade + 1 >= kProfundidadeMaxima)
+          throw ELeitura("Objects nested too deeply on line " + std::to_string(FNumeroLinha));
+        LeBlocoObjeto(linha, atual, profundidade + 1);
+      } else {
+        if (temLinhas) bloco += "\r\n";
+        bloco += linha;
+        temLinhas = true;
+      }
+    }
+    return resultado;
+  }
+};
+
+}  // namespace
+
+std::string LayoutParaTexto(const TComponent& raiz) {
+  std::string saida(kPrimeiraLinhaLayout);
+  saida += "\r\n";
+  EscreveObjeto(saida, raiz, 0);
+  return saida;
+}
+
+void SalvaLayout(const std::string& caminho, const TComponent& raiz) {
+  GravaArquivoAtomico(caminho, LayoutParaTexto(raiz));
+}
+
+TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono) {
+  return TLeitorLayout(conteudo, dono).Le();
+}
+
+TComponent* AbreLayout(const std::string& caminho, TComponent* dono) {
+  return AbreLayoutDeTexto(LeArquivoInteiro(caminho), dono);
+}
+
+std::unique_ptr<TComponent> AbreLayoutCompleto(const std::string& caminho) {
+  std::unique_ptr<TComponent> raiz(AbreLayout(caminho, nullptr));
+  if (!raiz)
+    throw ELeitura("O arquivo \"" + Utf8ParaWin1252(caminho) +
+                   "\" termina antes do fim do bloco do layout.");
+  return raiz;
+}
+
+}  // namespace quadrel

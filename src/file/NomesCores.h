@@ -1,0 +1,19 @@
+#pragma once
+// The names a layout file uses for colours and character sets in place of their numbers.
+#include <optional>
+#include <string_view>
+
+#include "model/Tipos.h"
+
+namespace quadrel {
+
+// The colour's name ("clWindowText"), or null when the value has none.
+const char* NomeCor(TColor cor);
+// The colour of a name, without regard to letter case.
+std::optional<TColor> CorDoNome(std::string_view nome);
+
+// The character set's name ("DEFAULT_CHARSET"), or null when the value has none.
+const char* NomeCharset(int charset);
+std::optional<TFontCharset> CharsetDoNome(std::string_view nome);
+
+}  // namespace quadrel

@@ -1,0 +1,339 @@
+#include "file/TextoComponente.h"
+
+#include <strings.h>
+
+#include <cmath>
+#include <limits>
+
+#include "file/LeitorBloco.h"
+#include "file/NomesCores.h"
+#include "file/PontoFlutuante.h"
+#include "model/Layout.h"
+#include "model/Propriedades.h"
+#include "util/Win1252.h"
+
+namespace quadrel {
+
+namespace {
+
+using enum TTipoPropriedade;
+
+constexpr std::size_t kLarguraString = 64;  // characters of a string on one output line
+
+class TEscritor {
+ public:
+  TEscritor(std::string& destino, int recuo) : FSaida(destino), FRecuo(recuo) {}
+
+  void Bloco(const TComponent& objeto) {
+    Espacos(FRecuo);
+    FSaida += "object ";
+    if (!objeto.Name().empty()) FSaida += objeto.Name() + ": ";
+    FSaida += objeto.NomeClasse();
+    FSaida += "\r\n";
+    Propriedades(const_cast<TComponent&>(objeto), "");
+    Espacos(FRecuo);
+    FSaida += "end\r\n";
+  }
+
+ private:
+  std::string& FSaida;
+  int FRecuo;
+  int FNivel = 1;
+
+  void Espacos(int n) { FSaida.append(static_cast<std::size_t>(n), ' '); }
+  void QuebraLinha() {
+    FSaida += "\r\n";
+    Espacos(FRecuo + 2 * FNivel);
+  }
+  void Inicio(const std::string& prefixo, const char* nome) {
+    Espacos(FRecuo + 2 * FNivel);
+    FSaida += prefixo;
+    FSaida += nome;
+    FSaida += " = ";
+  }
+
+  void Propriedades(TPersistent& objeto, const std::string& prefixo) {
+    for (const TPropriedade& p : PropriedadesDe(objeto)) {
+      if (!p.Armazenada) continue;
+      if (p.Tipo == tpSubObjeto) {
+        Propriedades(*p.Objeto(objeto), prefixo + p.Nome + ".");
+        continue;
+      }
+      if (p.Tipo == tpStringList) {
+        auto* lista = dynamic_cast<TStringList*>(p.Objeto(objeto));
+        if (lista == nullptr || lista->Linhas.empty()) continue;
+        Inicio(prefixo + p.Nome + ".", "Strings");
+        Lista(*lista);
+        FSaida += "\r\n";
+        continue;
+      }
+      TValorPropriedade v = p.Le(objeto);
+      if (!Escrita(p, v)) continue;
+      Inicio(prefixo, p.Nome);
+      Valor(p, v);
+      FSaida += "\r\n";
+    }
+  }
+
+  static bool Escrita(const TPropriedade& p, const TValorPropriedade& v) {
+    switch (p.Tipo) {
+      case tpDouble:
+      case tpExtended:
+        return std::get<long double>(v) != 0;
+      case tpString:
+        return !std::get<std::string>(v).empty();
+      case tpLinhas:
+        return false;
+      default:
+        return !p.TemPadrao || std::get<std::int64_t>(v) != p.Padrao;
+    }
+  }
+
+  void Valor(const TPropriedade& p, const TValorPropriedade& v) {
+    switch (p.Tipo) {
+      case tpDouble:
+      case tpExtended:
+        FSaida += TextoPontoFlutuante(std::get<long double>(v));
+        return;
+      case tpString:
+        String(std::get<std::string>(v));
+        return;
+      default:
+        break;
+    }
+    const std::int64_t n = std::get<std::int64_t>(v);
+    const char* nome = nullptr;
+    switch (p.Tipo) {
+      case tpCor:
+        nome = NomeCor(static_cast<TColor>(n));
+        break;
+      case tpCharset:
+        nome = NomeCharset(static_cast<int>(n));
+        break;
+      case tpBooleano:
+        nome = n != 0 ? "True" : "False";
+        break;
+      case tpEnumeracao:
+        if (p.InfoTipo != nullptr && n >= 0 &&
+            n < static_cast<std::int64_t>(p.InfoTipo->Membros.size()))
+          nome = p.InfoTipo->Membros[static_cast<std::size_t>(n)];
+        break;
+      case tpConjunto: {
+        FSaida += '[';
+        bool primeiro = true;
+        for (std::size_t i = 0; p.InfoTipo != nullptr && i < p.InfoTipo->Membros.size(); ++i) {
+          if ((n & (std::int64_t{1} << i)) == 0) continue;
+          if (!primeiro) FSaida += ", ";
+          FSaida += p.InfoTipo->Membros[i];
+          primeiro = false;
+        }
+        FSaida += ']';
+        return;
+      }
+      default:
+        break;
+    }
+    if (nome != nullptr)
+      FSaida += nome;
+    else
+      FSaida += std::to_string(n);
+  }
+
+  static bool Imprimivel(char32_t c) { return c >= 32 && c <= 127 && c != '\''; }
+
+  // At most 64 characters a line; anything outside 32..127, and the apostrophe, as "#n".
+  void String(const std::string& s) {
+    const std::size_t L = s.size();
+    if (L == 0) {
+      FSaida += "''";
+      return;
+    }
+    ++FNivel;
+    if (L > kLarguraString) QuebraLinha();
+    std::size_t k = 0, i = 0;
+    auto codigo = [&](std::size_t j) {
+      return Win1252ParaUnicode(static_cast<unsigned char>(s[j]));
+    };
+    while (i < L) {
+      if (Imprimivel(codigo(i))) {
+        std::size_t j = i;
+        do {
+          ++i;
+        } while (i < L && Imprimivel(codigo(i)) && i - k < kLarguraString);
+        FSaida += '\'';
+        FSaida.append(s, j, i - j);
+        FSaida += '\'';
+      } else {
+        FSaida += '#';
+        FSaida += std::to_string(static_cast<std::uint32_t>(codigo(i)));
+        ++i;
+      }
+      if (i - k >= kLarguraString && i < L) {
+        FSaida += " +";
+        QuebraLinha();
+        k = i;
+      }
+    }
+    --FNivel;
+  }
+
+  void Lista(const TStringList& lista) {
+    FSaida += '(';
+    ++FNivel;
+    for (const std::string& linha : lista.Linhas) {
+      QuebraLinha();
+      String(linha);
+    }
+    --FNivel;
+    FSaida += ')';
+  }
+};
+
+// --- Assignment -------------------------------------------------------------------------------
+
+[[noreturn]] void ValorInvalido() {
+  throw ELeitura("Invalid property value");
+}
+
+bool MesmoNome(const std::string& a, const char* b) {
+  return strcasecmp(a.c_str(), b) == 0;
+}
+
+std::int64_t Inteiro32(const TValorBloco& v) {
+  if (v.Tipo != TValorBloco::vbInteiro || v.Inteiro < std::numeric_limits<std::int32_t>::min() ||
+      v.Inteiro > std::numeric_limits<std::int32_t>::max())
+    ValorInvalido();
+  return v.Inteiro;
+}
+
+std::int64_t Membro(const TPropriedade& p, const std::string& nome) {
+  if (p.InfoTipo != nullptr)
+    for (std::size_t i = 0; i < p.InfoTipo->Membros.size(); ++i)
+      if (MesmoNome(nome, p.InfoTipo->Membros[i])) return static_cast<std::int64_t>(i);
+  ValorInvalido();
+}
+
+TValorPropriedade Converte(const TPropriedade& p, const TValorBloco& v) {
+  switch (p.Tipo) {
+    case tpInteiro:
+      return Inteiro32(v);
+    case tpByte:
+      return Inteiro32(v) & 0xFF;
+    case tpCor:
+      if (v.Tipo == TValorBloco::vbIdentificador) {
+        auto c = CorDoNome(v.Texto);
+        if (!c) ValorInvalido();
+        return std::int64_t{*c};
+      }
+      return Inteiro32(v);
+    case tpCharset:
+      if (v.Tipo == TValorBloco::vbIdentificador) {
+        auto c = CharsetDoNome(v.Texto);
+        if (!c) ValorInvalido();
+        return std::int64_t{*c};
+      }
+      return Inteiro32(v) & 0xFF;
+    case tpBooleano:
+      if (v.Tipo != TValorBloco::vbIdentificador) ValorInvalido();
+      if (MesmoNome(v.Texto, "False")) return std::int64_t{0};
+      if (MesmoNome(v.Texto, "True")) return std::int64_t{1};
+      ValorInvalido();
+    case tpEnumeracao:
+      if (v.Tipo != TValorBloco::vbIdentificador) ValorInvalido();
+      return Membro(p, v.Texto);
+    case tpConjunto: {
+      if (v.Tipo != TValorBloco::vbConjunto) ValorInvalido();
+      std::int64_t mascara = 0;
+      for (const std::string& m : v.Membros) mascara |= std::int64_t{1} << Membro(p, m);
+      return mascara;
+    }
+    case tpDouble:
+    case tpExtended: {
+      long double x;
+      if (v.Tipo == TValorBloco::vbInteiro)
+        x = static_cast<long double>(v.Inteiro);
+      else if (v.Tipo == TValorBloco::vbFlutuante)
+        x = v.Flutuante;
+      else
+        ValorInvalido();
+      if (p.Tipo == tpDouble && std::fabs(x) > std::numeric_limits<double>::max()) ValorInvalido();
+      return x;
+    }
+    case tpString:
+      if (v.Tipo != TValorBloco::vbString) ValorInvalido();
+      return v.Texto;
+    default:
+      ValorInvalido();
+  }
+}
+
+void AtribuiLinhas(TStringList& lista, const TValorBloco& v) {
+  if (v.Tipo != TValorBloco::vbLista) ValorInvalido();
+  for (const TValorBloco& item : v.Itens)
+    if (item.Tipo != TValorBloco::vbString) ValorInvalido();
+  lista.Clear();
+  for (const TValorBloco& item : v.Itens) lista.Add(item.Texto);
+}
+
+void Atribui(TPersistent& raiz, const TLinhaBloco& linha) {
+  TPersistent* objeto = &raiz;
+  const std::size_t n = linha.Nomes.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const std::string& nome = linha.Nomes[i];
+    const TPropriedade* p =
+        dynamic_cast<TStringList*>(objeto) ? nullptr : ProcuraPropriedade(*objeto, nome);
+    if (p == nullptr) throw ELeitura("Property " + nome + " does not exist");
+    if ((p->Tipo != tpSubObjeto && p->Tipo != tpStringList) || p->Objeto == nullptr)
+      throw ELeitura("Invalid property path");
+    objeto = p->Objeto(*objeto);
+  }
+  const std::string& nome = linha.Nomes[n - 1];
+  if (auto* lista = dynamic_cast<TStringList*>(objeto)) {
+    if (!MesmoNome(nome, "Strings")) throw ELeitura("Property " + nome + " does not exist");
+    AtribuiLinhas(*lista, linha.Valor);
+    return;
+  }
+  const TPropriedade* p = ProcuraPropriedade(*objeto, nome);
+  if (p == nullptr) throw ELeitura("Property " + nome + " does not exist");
+  if (p->Grava == nullptr) ValorInvalido();
+  p->Grava(*objeto, Converte(*p, linha.Valor));
+}
+
+std::string CaminhoEscrito(const TLinhaBloco& linha) {
+  std::string c;
+  for (const std::string& nome : linha.Nomes) {
+    if (!c.empty()) c += '.';
+    c += nome;
+  }
+  return c;
+}
+
+}  // namespace
+
+void AcrescentaBloco(std::string& destino, const TComponent& objeto, int recuo) {
+  TEscritor(destino, recuo).Bloco(objeto);
+}
+
+std::string ComponenteParaTexto(const TComponent& objeto) {
+  std::string s;
+  AcrescentaBloco(s, objeto, 0);
+  return s;
+}
+
+void TextoParaComponente(std::string_view texto, TComponent& objeto) {
+  AplicaBloco(LeBloco(texto), objeto);
+}
+
+void AplicaBloco(const TBlocoLido& bloco, TComponent& objeto) {
+  for (const TLinhaBloco& linha : bloco.Propriedades) {
+    try {
+      Atribui(objeto, linha);
+    } catch (const EErro& e) {
+      const std::string quem = objeto.Name().empty() ? objeto.NomeClasse() : objeto.Name();
+      throw ELeitura("Error reading " + quem + "." + CaminhoEscrito(linha) + ": " + e.what());
+    }
+  }
+  if (!bloco.Nome.empty()) objeto.SetName(bloco.Nome);
+}
+
+}  // namespace quadrel
