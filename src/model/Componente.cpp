@@ -1,7 +1,7 @@
 #include "model/Componente.h"
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 namespace quadrel {
 
@@ -22,15 +22,18 @@ bool EhIdentificador(const std::string& s) {
                      [&](char c) { return letra(c) || (c >= '0' && c <= '9'); });
 }
 
+void TComponent::ValidaNomeUnico(const TComponent* componente, const std::string& nome) const {
+  if (nome.empty()) return;
+  for (TComponent* irmao : FComponents)
+    if (irmao != componente && strcasecmp(irmao->FName.c_str(), nome.c_str()) == 0)
+      throw EErro("A component named " + nome + " already exists");
+}
+
 void TComponent::SetName(const std::string& nome) {
   if (nome == FName) return;
   if (!nome.empty() && !EhIdentificador(nome))
     throw EErro("''" + nome + "'' is not a valid component name");
-  if (!nome.empty() && FOwner != nullptr) {
-    for (TComponent* irmao : FOwner->FComponents)
-      if (irmao != this && strcasecmp(irmao->FName.c_str(), nome.c_str()) == 0)
-        throw EErro("A component named " + nome + " already exists");
-  }
+  if (FOwner != nullptr) FOwner->ValidaNomeUnico(this, nome);
   FName = nome;
 }
 
@@ -42,6 +45,10 @@ void TComponent::RemoveComponent(TComponent* filho) {
 }
 
 void TComponent::InsertComponent(TComponent* filho) {
+  if (filho->FOwner == this) return;
+  ValidaNomeUnico(filho, filho->FName);
+  // A component has one owner: two lists holding it would free it twice.
+  if (filho->FOwner != nullptr) filho->FOwner->RemoveComponent(filho);
   FComponents.push_back(filho);
   filho->FOwner = this;
 }

@@ -36,10 +36,13 @@ class TComponent : public TPersistent {
 
   // Takes a child out of the list without freeing it (the caller frees it).
   void RemoveComponent(TComponent* filho);
-  // Appends a component that has no owner.
+  // Appends a component, taking it from its previous owner; fails like SetName when a sibling
+  // already has its name.
   void InsertComponent(TComponent* filho);
 
  private:
+  void ValidaNomeUnico(const TComponent* componente, const std::string& nome) const;
+
   std::string FName;
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;

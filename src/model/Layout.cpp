@@ -4,8 +4,10 @@
 
 namespace quadrel {
 
+// A resolution of 0 or less would divide by zero in Size; such a font takes the standard screen's.
 TFont::TFont(int ppi)
-    : FPixelsPerInch(ppi), FHeight(static_cast<std::int32_t>(-ArredondaLonge(8.0L * ppi / 72))) {}
+    : FPixelsPerInch(ppi > 0 ? ppi : 96),
+      FHeight(static_cast<std::int32_t>(-ArredondaLonge(8.0L * FPixelsPerInch / 72))) {}
 
 void TFont::SetName(const std::string& nome) {
   if (nome.empty()) return;
@@ -13,11 +15,13 @@ void TFont::SetName(const std::string& nome) {
 }
 
 std::int32_t TFont::Size() const {
-  return static_cast<std::int32_t>(-ArredondaLonge(static_cast<long double>(FHeight) * 72 / FPixelsPerInch));
+  return static_cast<std::int32_t>(
+      -ArredondaLonge(static_cast<long double>(FHeight) * 72 / FPixelsPerInch));
 }
 
 void TFont::SetSize(std::int32_t pontos) {
-  FHeight = static_cast<std::int32_t>(-ArredondaLonge(static_cast<long double>(pontos) * FPixelsPerInch / 72));
+  FHeight = static_cast<std::int32_t>(
+      -ArredondaLonge(static_cast<long double>(pontos) * FPixelsPerInch / 72));
 }
 
 void TloCodigosControleImpressora::Assign(const TPersistent& origem) {
