@@ -1,0 +1,21 @@
+// mask VALUE MASK: the text an item shows after its output mask.
+#include "Comandos.h"
+#include "render/Mascara.h"
+#include "util/Win1252.h"
+
+namespace quadrel::cli {
+namespace {
+
+int Executa(const std::vector<std::string>& args) {
+  if (args.size() != 2) throw EUso{"expects VALUE and MASK"};
+  EscreveSaida(AplicaMascara(Utf8ParaWin1252(args[0]), Utf8ParaWin1252(args[1])) + "\n");
+  return 0;
+}
+
+const TRegistraComando registro({"mask", "mask VALUE MASK",
+                                 "prints VALUE formatted by an output mask (%CGC, %NUM, %NUZ, "
+                                 "%TXT, %DAT) under the regional settings of the locale",
+                                 Executa});
+
+}  // namespace
+}  // namespace quadrel::cli

@@ -1,0 +1,238 @@
+#include "render/Mascara.h"
+
+#include <charconv>
+#include <vector>
+
+#include "util/Erro.h"
+#include "util/FormatoData.h"
+#include "util/FormatoNumero.h"
+#include "util/Regional.h"
+#include "util/Texto.h"
+
+namespace quadrel {
+
+namespace {
+
+bool SoDigitos(const std::string& t, std::size_t tamanho) {
+  if (t.size() != tamanho) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+int DigitoVerificador(const std::string& t, std::size_t quantos, int pesoMaximo) {
+  int soma = 0, peso = 2;
+  for (std::size_t i = quantos; i-- > 0;) {
+    soma += (t[i] - '0') * peso;
+    if (++peso > pesoMaximo) peso = 2;
+  }
+  const int d = 11 - soma % 11;
+  return d >= 10 ? 0 : d;
+}
+
+bool ConfereDigitos(const std::string& t, std::size_t base, int pesoMaximo) {
+  return DigitoVerificador(t, base, pesoMaximo) == t[base] - '0' &&
+         DigitoVerificador(t, base + 1, pesoMaximo) == t[base + 1] - '0';
+}
+
+enum class TClasse { cmLiteral, cmRegional, cmSeparadorCampo, cmCampo, cmDiretiva, cmValor };
+
+struct TPosicao {
+  TClasse Classe;
+  char Caractere;  // what a literal inserts
+  int Saida;       // output position, from 1
+};
+
+struct TMascaraEdicao {
+  std::vector<TPosicao> Posicoes;
+  bool Direita = false;
+  bool SalvaLiterais = true;
+  int Largura = 0;
+};
+
+TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
+  const TConfiguracoesRegionais& reg = ConfiguracoesRegionais();
+  const std::size_t n = m.size();
+  auto escapado = [&](std::size_t i) {
+    return i >= 1 && m[i - 1] == '\\' && !(i >= 2 && m[i - 2] == '\\');
+  };
+  TMascaraEdicao r;
+  std::vector<std::size_t> separadores;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = m[i];
+    const bool noFim = n > 3 && i + 4 >= n;
+    TClasse k;
+    char saida = c;
+    if (escapado(i))
+      k = TClasse::cmLiteral;
+    else if (noFim && c == ';')
+      k = TClasse::cmSeparadorCampo;
+    else if (noFim && m[i - 1] == ';' && !escapado(i - 1))
+      k = TClasse::cmCampo;
+    else if (c == '\\' || c == '!' || c == '>' || c == '<')
+      k = TClasse::cmDiretiva;
+    else if (std::string_view("0ACL9#acl").find(c) != std::string_view::npos)
+      k = TClasse::cmValor;
+    else if (c == '/' || c == ':') {
+      k = TClasse::cmRegional;
+      // A locale without the separator keeps the mask's own character.
+      const char sep = c == '/' ? reg.SeparadorData : reg.SeparadorHora;
+      if (sep) saida = sep;
+    } else {
+      k = TClasse::cmLiteral;
+    }
+    if (k == TClasse::cmSeparadorCampo) separadores.push_back(i);
+    if (k == TClasse::cmDiretiva && c == '!') r.Direita = true;
+    const bool produz =
+        k != TClasse::cmDiretiva && k != TClasse::cmSeparadorCampo && k != TClasse::cmCampo;
+    if (produz) ++r.Largura;
+    r.Posicoes.push_back({k, saida, r.Largura});
+  }
+  if (n > 3 && !separadores.empty()) {
+    const std::size_t contado =
+        separadores.size() >= 2 ? separadores[separadores.size() - 2] : separadores.back();
+    if (contado + 1 < n) r.SalvaLiterais = m[contado + 1] != '0';
+  }
+  return r;
+}
+
+bool EhLiteral(const TPosicao& p) {
+  return p.Classe == TClasse::cmLiteral || p.Classe == TClasse::cmRegional;
+}
+
+std::string InsereLiterais(const TMascaraEdicao& m, const std::string& valor) {
+  std::string r = valor;
+  if (!m.Direita) {
+    std::size_t k = 1;
+    for (const TPosicao& p : m.Posicoes) {
+      if (EhLiteral(p)) {
+        r.insert(std::min(k - 1, r.size()), 1, p.Caractere);
+        ++k;
+      } else if (p.Classe == TClasse::cmValor) {
+        if (r.size() < k) r += ' ';
+        ++k;
+      }
+    }
+    return r;
+  }
+  std::size_t k = r.size();
+  for (auto p = m.Posicoes.rbegin(); p != m.Posicoes.rend(); ++p) {
+    if (EhLiteral(*p))
+      r.insert(k, 1, p->Caractere);
+    else if (p->Classe == TClasse::cmValor && k > 0)
+      --k;
+    else if (p->Classe == TClasse::cmValor)
+      r.insert(0, 1, ' ');
+  }
+  return r;
+}
+
+// Pads or cuts the stretch [inicio, fim) of r to `largura` characters.
+void AjustaCampo(std::string& r, std::size_t inicio, std::size_t fim, std::size_t largura,
+                 bool direita) {
+  const std::size_t tam = fim - inicio;
+  if (tam < largura)
+    r.insert(direita ? inicio : fim, largura - tam, ' ');
+  else if (tam > largura)
+    r.erase(direita ? inicio : inicio + largura, tam - largura);
+}
+
+std::string AlinhaCampos(const TMascaraEdicao& m, const std::string& valor) {
+  std::string r = valor;
+  std::size_t ultimo = 0;  // output position of the last literal
+  for (const TPosicao& p : m.Posicoes) {
+    if (!EhLiteral(p)) continue;
+    std::size_t e = r.find(p.Caractere, ultimo);
+    if (e == std::string::npos) {
+      r += p.Caractere;
+      e = r.size() - 1;
+    }
+    AjustaCampo(r, ultimo, e, p.Saida - ultimo - 1, m.Direita);
+    ultimo = p.Saida;
+  }
+  if (r.size() != static_cast<std::size_t>(m.Largura))
+    AjustaCampo(r, ultimo, r.size(), m.Largura - ultimo, m.Direita);
+  return r;
+}
+
+std::string MaiusculasAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace
+
+bool ValidaCNPJ(const std::string& texto) {
+  return SoDigitos(texto, 14) && ConfereDigitos(texto, 12, 9);
+}
+
+bool ValidaCPF(const std::string& texto) {
+  return SoDigitos(texto, 11) && ConfereDigitos(texto, 9, 11);
+}
+
+double ValorNumerico(const std::string& texto) {
+  const char decimal = ConfiguracoesRegionais().SeparadorDecimal;
+  std::string acumulado = "0";
+  bool temSeparador = false;
+  for (char c : texto) {
+    if (c == decimal) {
+      if (!temSeparador) acumulado += '.';
+      temSeparador = true;
+    } else if (c >= '0' && c <= '9') {
+      acumulado += c;
+    }
+  }
+  double v = 0;
+  const auto [fim, erro] =
+      std::from_chars(acumulado.data(), acumulado.data() + acumulado.size(), v);
+  (void)fim;
+  if (erro == std::errc::result_out_of_range) {
+    // Below the smallest double is zero; only magnitudes above the range fail.
+    const std::size_t ponto = acumulado.find('.');
+    if (acumulado.find_first_not_of('0') != ponto) {
+      std::string mostrado = acumulado;
+      if (ponto != std::string::npos) mostrado[ponto] = decimal;
+      throw EConversao("'" + mostrado + "' is not a valid floating point value");
+    }
+    v = 0;
+  }
+  return !texto.empty() && texto[0] == '-' ? -v : v;
+}
+
+std::string FormataMascaraEdicao(const std::string& mascara, const std::string& valor) {
+  const TMascaraEdicao m = AnalisaMascaraEdicao(mascara);
+  return m.SalvaLiterais ? AlinhaCampos(m, valor) : InsereLiterais(m, valor);
+}
+
+std::string AplicaMascara(const std::string& valor, const std::string& mascara) {
+  try {
+    if (AparaEspacos(mascara).empty() || mascara.size() < 5) return valor;
+    const std::string prefixo = MaiusculasAscii(mascara.substr(0, 5));
+    const std::string argumento = mascara.substr(5);
+    if (prefixo == "%CGC,") {
+      if (ValidaCNPJ(valor)) return FormataMascaraEdicao("99\\.999\\.999\\/9999\\-99;0;_", valor);
+      if (ValidaCPF(valor)) return FormataMascaraEdicao("999\\.999\\.999\\-99;0;_", valor);
+      return valor;
+    }
+    if (prefixo == "%NUM,") return FormataNumero(argumento, ValorNumerico(valor));
+    if (prefixo == "%NUZ,") {
+      const double v = ValorNumerico(valor);
+      return v == 0 ? std::string() : FormataNumero(argumento, v);
+    }
+    if (prefixo == "%TXT,") return FormataMascaraEdicao(argumento, valor);
+    if (prefixo == "%DAT,") {
+      const TDataHora d = LeDataHora(valor);
+      const std::size_t pv = argumento.find(';');
+      if (pv == std::string::npos) return FormataDataHora(argumento, d);
+      return FormataMascaraEdicao(argumento.substr(pv + 1),
+                                  FormataDataHora(argumento.substr(0, pv), d));
+    }
+    return valor;
+  } catch (...) {
+    // The text pipeline never fails: whatever went wrong, the value is printed as it came.
+    return valor;
+  }
+}
+
+}  // namespace quadrel
