@@ -1,0 +1,37 @@
+#pragma once
+// A whole page written to a PNG, SVG or PDF file, one drawing unit to one pixel (PNG) or at the
+// layout's page size (SVG, PDF).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/Layout.h"
+#include "render/Superficie.h"
+
+namespace quadrel {
+
+enum TFormatoSaida : std::uint8_t { soPng, soSvg, soPdf };
+
+// By the extension of the path, letter case ignored; false when it names none of the formats.
+bool FormatoPelaExtensao(const std::string& caminho, TFormatoSaida& formato);
+
+struct TPaginaMM {
+  double LarguraMM = 0;
+  double AlturaMM = 0;
+};
+
+// The layout's page size; a page without a size (a new layout) is an A4 portrait page.
+TPaginaMM PaginaDoLayout(const TloLayout& layout);
+// round(3.78 x width) by round(3.78 x height) drawing units.
+TTamanho UnidadesDaPagina(const TPaginaMM& pagina);
+
+using TDesenhoPagina = std::function<void(ISuperficie&)>;
+
+// Draws the page and writes it to `caminho` (a file-system path) through a temporary file in
+// the same folder, renamed over the target only when everything succeeded. A PNG has a white
+// background. Fails with EArquivo when the file cannot be written; failures of the drawing
+// propagate and leave the target as it was.
+void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
+                 const TDesenhoPagina& desenho);
+
+}  // namespace quadrel

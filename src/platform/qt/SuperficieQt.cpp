@@ -1,0 +1,205 @@
+#include "platform/qt/SuperficieQt.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/qt/Plataforma.h"
+
+namespace quadrel {
+
+TSuperficieQt::TSuperficieQt(QPainter* painter, TCacheFontes* fontes)
+    : FPainter(painter),
+      FFontesProprias(fontes ? nullptr : std::make_unique<TCacheFontes>()),
+      FFontes(fontes ? fontes : FFontesProprias.get()),
+      FDescricao(DescricaoDaFonte(TFont())),
+      FCaneta(QColor(Qt::black), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+      FCanetaTexto(CorQt(FDescricao.Cor)),
+      FTransformacaoBase(painter->worldTransform()) {}
+
+void TSuperficieQt::DefinePincelVazio() {
+  FPainter->setBrush(Qt::NoBrush);
+}
+
+void TSuperficieQt::DefineCaneta(TPenStyle estilo, int largura, TColor cor) {
+  QPen p(CorQt(cor));
+  // Width 0 is the one-pixel pen of the device; GDI draws wider dashed pens solid.
+  p.setWidth(std::max(largura, 0));
+  const bool larga = largura > 1;
+  p.setCapStyle(larga ? Qt::RoundCap : Qt::FlatCap);
+  p.setJoinStyle(larga ? Qt::RoundJoin : Qt::MiterJoin);
+  switch (estilo) {
+    case psClear:
+      p.setStyle(Qt::NoPen);
+      break;
+    case psDash:
+      p.setStyle(larga ? Qt::SolidLine : Qt::DashLine);
+      break;
+    case psDot:
+      p.setStyle(larga ? Qt::SolidLine : Qt::DotLine);
+      break;
+    case psDashDot:
+      p.setStyle(larga ? Qt::SolidLine : Qt::DashDotLine);
+      break;
+    case psDashDotDot:
+      p.setStyle(larga ? Qt::SolidLine : Qt::DashDotDotLine);
+      break;
+    case psSolid:
+    case psInsideFrame:
+      p.setStyle(Qt::SolidLine);
+      break;
+  }
+  FRecuoCaneta = estilo == psInsideFrame && larga ? largura / 2 : 0;
+  FCaneta = p;
+  if (FModo == mpFigura) FPainter->setPen(FCaneta);
+}
+
+void TSuperficieQt::DefineFonte(const TFont& fonte) {
+  DefineFonte(DescricaoDaFonte(fonte));
+}
+
+void TSuperficieQt::DefineFonte(const TDescricaoFonte& descricao) {
+  if (FFonte && descricao == FDescricao) return;
+  if (descricao.Cor != FDescricao.Cor) {
+    FCanetaTexto = QPen(CorQt(descricao.Cor));
+    if (FModo == mpTexto) FModo = mpNenhum;
+  }
+  FDescricao = descricao;
+  FFonte = &FFontes->Fonte(descricao);
+}
+
+TDescricaoFonte TSuperficieQt::FonteAtual() const {
+  return FDescricao;
+}
+
+TTamanho TSuperficieQt::MedeTexto(std::string_view texto) {
+  if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
+  return {FFonte->Largura(texto), FFonte->Altura};
+}
+
+void TSuperficieQt::PreparaTexto() {
+  if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
+  if (FFonteNoPintor != FFonte) {
+    FPainter->setFont(FFonte->Fonte);
+    FFonteNoPintor = FFonte;
+  }
+  if (FModo != mpTexto) {
+    FPainter->setPen(FCanetaTexto);
+    FModo = mpTexto;
+  }
+}
+
+void TSuperficieQt::PreparaFigura() {
+  if (FPainter->hasClipping()) FPainter->setClipping(false);
+  if (FModo != mpFigura) {
+    FPainter->setPen(FCaneta);
+    FModo = mpFigura;
+  }
+}
+
+void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::string_view texto) {
+  const QRect clip(recorte.Left, recorte.Top, recorte.Right - recorte.Left,
+                   recorte.Bottom - recorte.Top);
+  if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
+  PreparaTexto();
+  FPainter->setClipRect(clip);
+  const QString s = TextoQt(texto);
+  const int ascendente = FFonte->Metricas.ascent();
+  if (FDescricao.Escapamento % 3600 == 0) {
+    FPainter->drawText(QPoint(x, y + ascendente), s);
+    return;
+  }
+  // The clip stays upright; only the text turns, about its top-left point.
+  QTransform giro;
+  giro.translate(x, y);
+  giro.rotate(-FDescricao.Escapamento / 10.0);
+  FPainter->setWorldTransform(giro * FTransformacaoBase);
+  FPainter->drawText(QPoint(0, ascendente), s);
+  FPainter->setWorldTransform(FTransformacaoBase);
+}
+
+QRectF TSuperficieQt::ContornoFigura(const TRetangulo& r) const {
+  const int l = std::min(r.Left, r.Right), t = std::min(r.Top, r.Bottom);
+  const int d = std::max(r.Left, r.Right) - 1, b = std::max(r.Top, r.Bottom) - 1;
+  const int k = FRecuoCaneta;
+  return QRectF(QPointF(l + k, t + k), QPointF(std::max(l + k, d - k), std::max(t + k, b - k)));
+}
+
+void TSuperficieQt::Linha(TPonto de, TPonto para) {
+  PreparaFigura();
+  FPainter->drawLine(QPoint(de.X, de.Y), QPoint(para.X, para.Y));
+}
+
+void TSuperficieQt::Retangulo(const TRetangulo& r) {
+  PreparaFigura();
+  FPainter->drawRect(ContornoFigura(r));
+}
+
+void TSuperficieQt::RetanguloArredondado(const TRetangulo& r, int larguraCanto, int alturaCanto) {
+  PreparaFigura();
+  FPainter->drawRoundedRect(ContornoFigura(r), larguraCanto / 2.0, alturaCanto / 2.0,
+                            Qt::AbsoluteSize);
+}
+
+void TSuperficieQt::DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) {
+  auto it = FImagens.find(arquivo);
+  if (it == FImagens.end()) it = FImagens.emplace(arquivo, CarregaImagem(arquivo)).first;
+  PreparaFigura();
+  DesenhaImagemQt(*FPainter, destino, it->second);
+}
+
+namespace {
+// Above this many runs a bitmap is a picture rather than bars, and goes in as an image.
+constexpr std::size_t kMaximoFaixas = 20000;
+
+struct TFaixa {
+  int X0, X1, Y0, Y1;
+  std::uint32_t Cor;
+};
+
+// Runs of one colour over groups of identical rows: a barcode is a handful of rectangles.
+bool FaixasDoBitmap(const TBitmap& b, std::vector<TFaixa>& faixas) {
+  const auto largura = static_cast<std::size_t>(b.Largura);
+  int y0 = 0;
+  for (int y = 1; y <= b.Altura; ++y) {
+    const std::uint32_t* linha = b.Pixels.data() + static_cast<std::size_t>(y0) * largura;
+    if (y < b.Altura && std::memcmp(linha, linha + (y - y0) * largura, largura * 4) == 0) continue;
+    for (int x0 = 0; x0 < b.Largura;) {
+      int x1 = x0 + 1;
+      while (x1 < b.Largura && linha[x1] == linha[x0]) ++x1;
+      faixas.push_back({x0, x1, y0, y, linha[x0]});
+      if (faixas.size() > kMaximoFaixas) return false;
+      x0 = x1;
+    }
+    y0 = y;
+  }
+  return true;
+}
+}  // namespace
+
+void TSuperficieQt::DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) {
+  if (bitmap.Largura <= 0 || bitmap.Altura <= 0 ||
+      bitmap.Pixels.size() < static_cast<std::size_t>(bitmap.Largura) * bitmap.Altura)
+    return;
+  const double w = destino.Right - destino.Left, h = destino.Bottom - destino.Top;
+  if (w == 0 || h == 0) return;
+  PreparaFigura();
+  // Modules must stay crisp in every output: no smoothing, no antialiased edges.
+  const bool suave = FPainter->testRenderHint(QPainter::Antialiasing);
+  FPainter->setRenderHint(QPainter::Antialiasing, false);
+  const double sx = w / bitmap.Largura, sy = h / bitmap.Altura;
+  std::vector<TFaixa> faixas;
+  if (FaixasDoBitmap(bitmap, faixas)) {
+    for (const TFaixa& f : faixas) {
+      QRectF r(QPointF(destino.Left + f.X0 * sx, destino.Top + f.Y0 * sy),
+               QPointF(destino.Left + f.X1 * sx, destino.Top + f.Y1 * sy));
+      FPainter->fillRect(r.normalized(), QColor::fromRgb(f.Cor));
+    }
+  } else {
+    QImage imagem(reinterpret_cast<const uchar*>(bitmap.Pixels.data()), bitmap.Largura,
+                  bitmap.Altura, bitmap.Largura * 4, QImage::Format_RGB32);
+    DesenhaImagemQt(*FPainter, destino, TImagemQt{imagem, nullptr}, false);
+  }
+  FPainter->setRenderHint(QPainter::Antialiasing, suave);
+}
+
+}  // namespace quadrel

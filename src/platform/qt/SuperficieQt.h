@@ -1,0 +1,57 @@
+#pragma once
+// The drawing surface on a QPainter: the same drawing goes into a QPicture, a QImage, an SVG or
+// a PDF. Coordinates are the painter's logical units (one drawing unit each).
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/qt/FonteQt.h"
+#include "platform/qt/ImagemQt.h"
+#include "render/Superficie.h"
+
+namespace quadrel {
+
+class TSuperficieQt : public ISuperficie {
+ public:
+  // The painter must be active and outlive the surface. A font cache of the caller's lets
+  // repeated pages share fonts; without one the surface keeps its own.
+  explicit TSuperficieQt(QPainter* painter, TCacheFontes* fontes = nullptr);
+
+  void DefinePincelVazio() override;
+  void DefineCaneta(TPenStyle estilo, int largura, TColor cor) override;
+  void DefineFonte(const TFont& fonte) override;
+  void DefineFonte(const TDescricaoFonte& descricao) override;
+  TDescricaoFonte FonteAtual() const override;
+  TTamanho MedeTexto(std::string_view texto) override;
+  void EscreveTexto(int x, int y, const TRetangulo& recorte, std::string_view texto) override;
+  void Linha(TPonto de, TPonto para) override;
+  void Retangulo(const TRetangulo& r) override;
+  void RetanguloArredondado(const TRetangulo& r, int larguraCanto, int alturaCanto) override;
+  void DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) override;
+  void DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) override;
+
+ private:
+  enum TModoPintor : std::uint8_t { mpNenhum, mpTexto, mpFigura };
+  void PreparaFigura();
+  void PreparaTexto();
+  // The outline a GDI figure call draws for (l, t, r, b): right and bottom edges excluded.
+  QRectF ContornoFigura(const TRetangulo& r) const;
+
+  QPainter* FPainter;
+  std::unique_ptr<TCacheFontes> FFontesProprias;
+  TCacheFontes* FFontes;
+  TDescricaoFonte FDescricao;
+  TFonteQt* FFonte = nullptr;
+  QPen FCaneta;
+  QPen FCanetaTexto;
+  int FRecuoCaneta = 0;  // inside-frame pens keep figures within their rectangle
+  QTransform FTransformacaoBase;
+  TModoPintor FModo = mpNenhum;
+  const TFonteQt* FFonteNoPintor = nullptr;
+  std::unordered_map<std::string, TImagemQt> FImagens;
+};
+
+}  // namespace quadrel
