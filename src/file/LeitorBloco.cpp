@@ -42,7 +42,9 @@ class TAnalisador {
 
   TBlocoLido LeBloco() {
     TBlocoLido b;
-    if (!EhSimbolo("OBJECT")) ErroLinha("OBJECT expected");
+    // A block that does not open with the keyword is wrong at its header, line 1, even when
+    // blank lines come first.
+    if (!EhSimbolo("OBJECT")) throw ELeitura("OBJECT expected on line 1");
     Avanca();
     ExigeSimbolo();
     b.Classe = FValor;

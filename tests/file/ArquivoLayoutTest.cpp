@@ -1,0 +1,336 @@
+#include "file/ArquivoLayout.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ExemplosLayout.h"
+#include "file/TextoComponente.h"
+#include "model/Layout.h"
+#include "util/Erro.h"
+
+namespace quadrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPrimeira = std::string(kPrimeiraLinhaLayout) + "\r\n";
+
+std::string Arquivo(std::initializer_list<const char*> linhas) {
+  std::string s = kPrimeira;
+  for (const char* l : linhas) s += std::string(l) + "\r\n";
+  return s;
+}
+
+// The file a layout with one section and one item gives once it has been opened and saved.
+const std::string kRecibo = Arquivo({
+    "object Item_LO1: TloLayout",
+    "  Nome = 'Recibo'",
+    "  Tipo = trGrafico",
+    "  CodigosControle.Fonte5cpi = '27 80 18 14'",
+    "  CodigosControle.Fonte6cpi = '27 77 18 14'",
+    "  CodigosControle.Fonte10cpi = '27 80 18 20'",
+    "  CodigosControle.Fonte12cpi = '27 77 18 20'",
+    "  CodigosControle.Fonte17cpi = '27 80 15 20'",
+    "  CodigosControle.Fonte20cpi = '27 77 15 20'",
+    "  CodigosControle.AtivaNegrito = '27 69'",
+    "  CodigosControle.DesatNegrito = '27 70'",
+    "  CodigosControle.AtivaItalico = '27 52'",
+    "  CodigosControle.DesatItalico = '27 53'",
+    "  CodigosControle.AtivaSublinhado = '27 45 1'",
+    "  CodigosControle.DesatSublinhado = '27 45 0'",
+    "  CodigosControle.SaltoPagina = '12'",
+    "  CodigosControle.RetornoCarro = '13'",
+    "  CodigosControle.SaltoLinha = '10'",
+    "  CodigosControle.EntreLinhas = '27 51 1'",
+    "  CodigosControle.EntreLinhasDiv = 216",
+    "  CodigosControle.EntreLinhasTipo = tsPolegada",
+    "  Papel = A4",
+    "  Orientacao = poRetrato",
+    "  PagAlturaMM = 296.999660000000000000",
+    "  PagLarguraMM = 209.999580000000000000",
+    "  object Item_LO2: TloSessao",
+    "    Nome = 'Cabe'#231'alho'",
+    "    object Item_LO3: TItemLayout",
+    "      Posicao.Top = 10.000000000000000000",
+    "      Posicao.Left = 20.000000000000000000",
+    "      Posicao.Bottom = 15.000000000000000000",
+    "      Posicao.Right = 80.000000000000000000",
+    "      Texto.AlinhamentoVertical = avCentro",
+    "      Texto.TextoVariavel = 'Total'",
+    "      Texto.Fonte.Charset = DEFAULT_CHARSET",
+    "      Texto.Fonte.Color = clWindowText",
+    "      Texto.Fonte.Height = -11",
+    "      Texto.Fonte.Name = 'MS Sans Serif'",
+    "      Texto.Fonte.Style = []",
+    "      Texto.CaracterInicial = 0",
+    "      Texto.WordWrap = False",
+    "      Texto.WordWrapCtrlEnter = False",
+    "      Texto.SaltoLinhaMM = 4.233300000000000000",
+    "    end",
+    "  end",
+    "end",
+});
+
+std::unique_ptr<TComponent> Le(const std::string& conteudo) {
+  return std::unique_ptr<TComponent>(AbreLayoutDeTexto(conteudo, nullptr));
+}
+
+std::string Falha(const std::string& conteudo) {
+  try {
+    Le(conteudo);
+  } catch (const ELeitura& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// Name, class and children of every object, in pre-order.
+std::string Arvore(const TComponent& c) {
+  std::string s = c.Name() + ":" + c.NomeClasse();
+  if (c.ComponentCount() == 0) return s;
+  s += "(";
+  for (int i = 0; i < c.ComponentCount(); ++i) s += (i ? " " : "") + Arvore(*c.Components(i));
+  return s + ")";
+}
+
+std::string LeArquivo(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(AbreLayout, ExampleFileReadsAndWritesBackByteForByte) {
+  TloLayout dono(nullptr);
+  TComponent* raiz = AbreLayoutDeTexto(kRecibo, &dono);
+  ASSERT_NE(raiz, nullptr);
+  EXPECT_EQ(raiz->Owner(), &dono);
+  EXPECT_EQ(Arvore(*raiz), "Item_LO1:TloLayout(Item_LO2:TloSessao(Item_LO3:TItemLayout))");
+  auto* l = dynamic_cast<TloLayout*>(raiz);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(static_cast<TloSessao*>(l->Components(0))->Nome,
+            "Cabe\xE7"
+            "alho");
+  EXPECT_EQ(LayoutParaTexto(*raiz), kRecibo);
+}
+
+TEST(AbreLayout, NamesObjectsInPreOrderWhateverTheHeadersSay) {
+  const std::string arquivo = Arquivo({
+      "object Qualquer: TloLayout",
+      "  object tlosessao",
+      "    object A: TItemLayout",
+      "    end",
+      "    object titemlayout",
+      "      Tag = 1",
+      "    end",
+      "  end",
+      "  object B: TLOSESSAO",
+      "    object TItemLayout",
+      "    end",
+      "  end",
+      "end",
+      "lines after the root are ignored",
+  });
+  for (int vez = 0; vez < 2; ++vez) {
+    auto raiz = Le(arquivo);
+    ASSERT_TRUE(raiz);
+    EXPECT_EQ(Arvore(*raiz),
+              "Item_LO1:TloLayout(Item_LO2:TloSessao(Item_LO3:TItemLayout Item_LO4:TItemLayout) "
+              "Item_LO5:TloSessao(Item_LO6:TItemLayout))");
+    EXPECT_EQ(ContadorNomes, 7);
+  }
+}
+
+TEST(AbreLayout, SplittingQuirks) {
+  // "End" is not the splitter's end, but the block parser stops at it.
+  auto raiz = Le(Arquivo({"object TloLayout", "  Nome = 'a'", "  End", "  Tag = 5", "end"}));
+  ASSERT_TRUE(raiz);
+  EXPECT_EQ(static_cast<TloLayout&>(*raiz).Nome, "a");
+  EXPECT_EQ(raiz->Tag, 0);
+  // An empty line among the property lines is harmless; a last "end" needs no line break.
+  raiz = Le(kPrimeira + "object TloLayout\r\n\r\n  Tag = 5\r\n  object TloSessao\r\n  end\r\nend");
+  ASSERT_TRUE(raiz);
+  EXPECT_EQ(Arvore(*raiz), "Item_LO1:TloLayout(Item_LO2:TloSessao)");
+  EXPECT_EQ(raiz->Tag, 5);
+  // A line break of LF alone reads the same.
+  raiz = Le(std::string(kPrimeiraLinhaLayout) + "\nobject TloLayout\n  Tag = 3\nend\n");
+  ASSERT_TRUE(raiz);
+  EXPECT_EQ(raiz->Tag, 3);
+}
+
+TEST(AbreLayout, EarlyEndKeepsWhatWasComplete) {
+  EXPECT_FALSE(Le(kPrimeira));
+  EXPECT_FALSE(Le(Arquivo({"object TloLayout", "  Nome = 'cut'"})));
+  auto raiz = Le(Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout",
+                          "      Posicao.Top = 1"}));
+  ASSERT_TRUE(raiz);
+  EXPECT_EQ(Arvore(*raiz), "Item_LO1:TloLayout(Item_LO2:TloSessao)");
+}
+
+TEST(AbreLayout, FailureMessages) {
+  struct {
+    const char* Porque;
+    std::string Conteudo;
+    const char* Mensagem;
+  } casos[] = {
+      {"first line with a trailing space",
+       std::string(kPrimeiraLinhaLayout) + " \r\nobject TloLayout\r\nend",
+       "Este n\xE3o \xE9 um arquivo de layout v\xE1lido."},
+      {"byte-order mark", "\xEF\xBB\xBF" + kRecibo,
+       "Este n\xE3o \xE9 um arquivo de layout v\xE1lido."},
+      {"empty file", "", "Este n\xE3o \xE9 um arquivo de layout v\xE1lido."},
+      {"header with a trailing space", Arquivo({"object TloLayout ", "end"}),
+       "Class TloLayout not found"},
+      {"unknown class", Arquivo({"object X: TloPagina", "end"}), "Class TloPagina not found"},
+      {"syntax error before the class", Arquivo({"object TloPagina", "  Tag 1", "end"}),
+       "''='' expected on line 2"},
+      {"empty line before the root's header", Arquivo({"", "object TloLayout", "end"}),
+       "OBJECT expected on line 1"},
+      {"empty line after a nested block",
+       Arquivo({"object TloLayout", "  object TloSessao", "  end", "", "end"}),
+       "OBJECT expected on line 1"},
+      {"property line after a nested block",
+       Arquivo({"object TloLayout", "  object TloSessao", "  end", "  Tag = 1", "end"}),
+       "OBJECT expected on line 1"},
+      {"bad property in an item",
+       Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout",
+                "      Posicao.Topo = 1", "    end", "  end", "end"}),
+       "Error reading TItemLayout.Posicao.Topo: Property Topo does not exist"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Falha(c.Conteudo), c.Mensagem) << c.Porque;
+}
+
+TEST(AbreLayout, FailedReadLeavesTheOwnerAsItWas) {
+  TloLayout dono(nullptr);
+  const std::string arquivo =
+      Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout", "    end",
+               "    object TItemLayout", "      Tag = x", "    end", "  end", "end"});
+  EXPECT_THROW(AbreLayoutDeTexto(arquivo, &dono), ELeitura);
+  EXPECT_EQ(dono.ComponentCount(), 0);
+  // Without an owner the partial tree is freed too (the sanitizer build checks for leaks).
+  EXPECT_THROW(AbreLayoutDeTexto(arquivo, nullptr), ELeitura);
+}
+
+TEST(AbreLayout, DeepNestingIsRefusedWithoutExhaustingTheStack) {
+  std::string arquivo = kPrimeira;
+  for (int i = 0; i < 100000; ++i) arquivo += "object TloSessao\r\n";
+  EXPECT_EQ(Falha(arquivo), "Objects nested too deeply on line 66");
+}
+
+class ArquivoEmDisco : public ::testing::Test {
+ protected:
+  fs::path FPasta;
+  void SetUp() override {
+    FPasta = fs::temp_directory_path() /
+             ("quadrel-file-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FPasta);
+    fs::create_directories(FPasta);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+  int Arquivos() const {
+    return static_cast<int>(
+        std::distance(fs::directory_iterator(FPasta), fs::directory_iterator()));
+  }
+};
+
+TEST_F(ArquivoEmDisco, SaveReplacesTheFileAndKeepsItsPermissions) {
+  const fs::path alvo = FPasta / "recibo.lo";
+  { std::ofstream(alvo) << "old"; }
+  fs::permissions(alvo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  auto raiz = Le(kRecibo);
+  SalvaLayout(alvo.string(), *raiz);
+  EXPECT_EQ(LeArquivo(alvo), kRecibo);
+  EXPECT_EQ(fs::status(alvo).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Arquivos(), 1) << "no temporary file is left behind";
+  std::unique_ptr<TComponent> lido(AbreLayout(alvo.string(), nullptr));
+  ASSERT_TRUE(lido);
+  EXPECT_EQ(LayoutParaTexto(*lido), kRecibo);
+}
+
+TEST_F(ArquivoEmDisco, FailedWriteLeavesThePreviousFileIntact) {
+  const fs::path alvo = FPasta / "grande.lo";
+  { std::ofstream(alvo) << "previous contents"; }
+  TloLayout l(nullptr);
+  l.Nome = std::string(100000, 'x');
+  // A file-size limit makes the write itself fail, as a full disk would.
+  struct rlimit antes {};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  auto sinal = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  std::string erro;
+  try {
+    SalvaLayout(alvo.string(), l);
+  } catch (const EArquivo& e) {
+    erro = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, sinal);
+  EXPECT_EQ(erro, "Cannot write file \"" + alvo.string() + "\". File too large");
+  EXPECT_EQ(LeArquivo(alvo), "previous contents");
+  EXPECT_EQ(Arquivos(), 1);
+}
+
+TEST_F(ArquivoEmDisco, SystemErrorsNameTheFile) {
+  TloLayout l(nullptr);
+  const std::string semPasta = (FPasta / "nada" / "x.lo").string();
+  try {
+    SalvaLayout(semPasta, l);
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + semPasta + "\". No such file or directory");
+  }
+  try {
+    AbreLayout(semPasta, nullptr);
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot open file \"" + semPasta + "\". No such file or directory");
+  }
+  // A folder in the target's place is not replaced.
+  fs::create_directory(FPasta / "pasta.lo");
+  EXPECT_THROW(SalvaLayout((FPasta / "pasta.lo").string(), l), EArquivo);
+  EXPECT_TRUE(fs::is_directory(FPasta / "pasta.lo"));
+  EXPECT_EQ(Arquivos(), 1);
+}
+
+TEST_F(ArquivoEmDisco, IncompleteFileIsAnErrorForOwnerlessReads) {
+  const fs::path alvo = FPasta / "curto.lo";
+  { std::ofstream(alvo, std::ios::binary) << kPrimeira; }
+  try {
+    AbreLayoutCompleto(alvo.string());
+    ADD_FAILURE();
+  } catch (const ELeitura& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "O arquivo \"" + alvo.string() + "\" termina antes do fim do bloco do layout.");
+  }
+}
+
+// The examples are built here; QUADREL_REGENERA_EXEMPLOS=1 rewrites them after a deliberate
+// change of the trees.
+TEST(Exemplos, WrittenTreesMatchTheCommittedFilesAndReadBackUnchanged) {
+  const bool regenera = std::getenv("QUADREL_REGENERA_EXEMPLOS") != nullptr;
+  for (const auto& ex : exemplos::Todos()) {
+    const fs::path arquivo = fs::path(QUADREL_SOURCE_DIR) / "examples" / ex.Arquivo;
+    auto arvore = ex.Constroi();
+    if (regenera) SalvaLayout(arquivo.string(), *arvore);
+    const std::string gravado = LeArquivo(arquivo);
+    EXPECT_EQ(LayoutParaTexto(*arvore), gravado) << ex.Arquivo;
+    std::unique_ptr<TComponent> lido(AbreLayout(arquivo.string(), nullptr));
+    ASSERT_TRUE(lido) << ex.Arquivo;
+    EXPECT_EQ(LayoutParaTexto(*lido), gravado) << ex.Arquivo;
+    EXPECT_EQ(gravado.find_first_of("\t\x80\xFF"), std::string::npos) << "plain ASCII";
+  }
+}
+
+}  // namespace
+}  // namespace quadrel
