@@ -31,21 +31,27 @@ int ComparaNome(std::string_view a, std::string_view b) {
 }
 
 struct TTabela {
+  struct TChave {
+    std::string_view Nome;  // measured once: lookups run per path segment of every file line
+    const TPropriedade* Propriedade;
+  };
   std::vector<TPropriedade> Lista;
   std::vector<const TPropriedade*> PorNome;
+  std::vector<TChave> Chaves;  // in the order of PorNome
 
   explicit TTabela(std::vector<TPropriedade> lista) : Lista(std::move(lista)) {
     for (const TPropriedade& p : Lista) PorNome.push_back(&p);
     std::sort(PorNome.begin(), PorNome.end(), [](const TPropriedade* a, const TPropriedade* b) {
       return ComparaNome(a->Nome, b->Nome) < 0;
     });
+    for (const TPropriedade* p : PorNome) Chaves.push_back({p->Nome, p});
   }
 
   const TPropriedade* Procura(std::string_view nome) const {
     auto it = std::lower_bound(
-        PorNome.begin(), PorNome.end(), nome,
-        [](const TPropriedade* p, std::string_view n) { return ComparaNome(p->Nome, n) < 0; });
-    return (it != PorNome.end() && ComparaNome((*it)->Nome, nome) == 0) ? *it : nullptr;
+        Chaves.begin(), Chaves.end(), nome,
+        [](const TChave& c, std::string_view n) { return ComparaNome(c.Nome, n) < 0; });
+    return (it != Chaves.end() && ComparaNome(it->Nome, nome) == 0) ? it->Propriedade : nullptr;
   }
 };
 
@@ -65,7 +71,12 @@ TRegistro& Registro() {
 
 const TTabela* TabelaDe(const TPersistent& objeto) {
   const std::type_info& classe = typeid(objeto);
-  for (const auto& [c, tabela] : Registro().Tabelas)
+  const auto& tabelas = Registro().Tabelas;
+  // One type_info object per class is the rule in one program; comparing addresses first avoids
+  // comparing mangled names on every lookup.
+  for (const auto& [c, tabela] : tabelas)
+    if (c == &classe) return tabela.get();
+  for (const auto& [c, tabela] : tabelas)
     if (*c == classe) return tabela.get();
   return nullptr;
 }
@@ -172,11 +183,11 @@ TAlvoPropriedade ResolveCaminho(TPersistent& raiz, std::string_view caminho) {
     const std::size_t ponto = caminho.find('.');
     const std::string_view nome = caminho.substr(0, ponto);
     const bool ultimo = ponto == std::string_view::npos;
-    const TPropriedade* p = nullptr;
-    if (dynamic_cast<TStringList*>(objeto) != nullptr && ComparaNome(nome, "Strings") == 0)
+    // A string list publishes nothing, so its Strings is looked at only when the table fails.
+    const TPropriedade* p = ProcuraPropriedade(*objeto, nome);
+    if (p == nullptr && ComparaNome(nome, "Strings") == 0 &&
+        dynamic_cast<TStringList*>(objeto) != nullptr)
       p = &PropriedadeStrings();
-    else
-      p = ProcuraPropriedade(*objeto, nome);
     if (p == nullptr) throw EErro("Property " + std::string(nome) + " does not exist");
     if (ultimo) return {objeto, p};
     if (p->Tipo != tpSubObjeto && p->Tipo != tpStringList) throw EErro("Invalid property path");

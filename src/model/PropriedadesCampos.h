@@ -31,12 +31,20 @@ struct TLeitor<V (C::*)() const> {
 
 using TFuncaoInfo = const TInfoTipo& (*)();
 
+// Chosen by specialisation: comparing a function address with null is not a constant
+// expression under the sanitizers.
+template <TFuncaoInfo I>
+struct TInfoDe {
+  static const TInfoTipo* Obtem() { return &I(); }
+};
+template <>
+struct TInfoDe<nullptr> {
+  static const TInfoTipo* Obtem() { return nullptr; }
+};
+
 template <TFuncaoInfo I>
 const TInfoTipo* InfoDe() {
-  if constexpr (I == nullptr)
-    return nullptr;
-  else
-    return &I();
+  return TInfoDe<I>::Obtem();
 }
 
 template <class V>
