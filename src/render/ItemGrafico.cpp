@@ -44,9 +44,9 @@ bool EhCaminho(const std::string& nome) {
   return nome.find_first_of("\\/") != std::string::npos;
 }
 
-bool ArquivoExiste(const std::string& nome) {
+bool ArquivoExiste(const std::string& caminho) {
   std::error_code erro;
-  return std::filesystem::is_regular_file(std::filesystem::path(Win1252ParaUtf8(nome)), erro);
+  return std::filesystem::is_regular_file(std::filesystem::path(caminho), erro);
 }
 
 struct TRetanguloItem {
@@ -72,10 +72,10 @@ void DesenhaCodigoBarras(const TItemLayout& item, const TloLayout* layout, const
 std::string NomeImagem(const TItemLayout& item, const TloLayout* layout,
                        const TContextoDesenho& contexto) {
   const std::string& imagem = item.Imagem.Imagem;
-  if (imagem.empty() || EhCaminho(imagem)) return imagem;
+  if (imagem.empty() || EhCaminho(imagem)) return Win1252ParaUtf8(imagem);
   if (Maiusculas(imagem) == kTextoVariavel) {
     std::string nome = AvaliaTextoVariavel(item.Texto.TextoVariavel, layout);
-    return EhCaminho(nome) ? nome : LocalizaImagem(nome, contexto);
+    return EhCaminho(nome) ? Win1252ParaUtf8(nome) : LocalizaImagem(nome, contexto);
   }
   return LocalizaImagem(imagem, contexto);
 }
@@ -191,9 +191,10 @@ int UnidadesDeMM(long double mm) {
 
 std::string LocalizaImagem(const std::string& nome, const TContextoDesenho& contexto) {
   if (nome.empty()) return {};
-  if (EhCaminho(nome)) return ArquivoExiste(nome) ? nome : std::string();
+  const std::string arquivo = Win1252ParaUtf8(nome);
+  if (EhCaminho(nome)) return ArquivoExiste(arquivo) ? arquivo : std::string();
   for (const std::string* pasta : {&contexto.PastaPrograma, &contexto.PastaLayout})
-    if (!pasta->empty() && ArquivoExiste(*pasta + nome)) return *pasta + nome;
+    if (!pasta->empty() && ArquivoExiste(*pasta + arquivo)) return *pasta + arquivo;
   return {};
 }
 

@@ -11,8 +11,8 @@ namespace quadrel {
 constexpr long double kUnidadesPorMMDesenho = 3.78L;
 
 // Where picture files without a folder are found: first in the program's folder, then beside
-// the layout file being drawn (users keep their logos there). Folders end with "/"; an empty
-// folder is not searched.
+// the layout file being drawn (users keep their logos there). Folders are file-system paths
+// (UTF-8) ending with "/"; an empty folder is not searched.
 struct TContextoDesenho {
   std::string PastaPrograma = PastaDoPrograma();
   std::string PastaLayout;
@@ -24,8 +24,9 @@ struct TContextoDesenho {
 // Millimetres to drawing units, halves to even.
 int UnidadesDeMM(long double mm);
 
-// The file a picture name refers to: names with "/" or "\" as they are, others looked up in the
-// context's folders; empty when there is no such file.
+// The file a picture name (Windows-1252) refers to, as a file-system path (UTF-8): names with
+// "/" or "\" as they are, others looked up in the context's folders; empty when there is no such
+// file. This path is what the surface's DesenhaImagem receives.
 std::string LocalizaImagem(const std::string& nome, const TContextoDesenho& contexto);
 
 // Draws the item and returns the height of its text in millimetres (lines x SaltoLinhaMM).

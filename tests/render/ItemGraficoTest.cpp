@@ -309,6 +309,7 @@ class ItemGraficoImagem : public ::testing::Test {
     std::ofstream(raiz / "prog" / "logo.png") << "x";
     std::ofstream(raiz / "layout" / "logo.png") << "x";
     std::ofstream(raiz / "layout" / "so_aqui.png") << "x";
+    std::ofstream(raiz / "prog" / "log\xC3\xB3.png") << "x";  // UTF-8 on disk
     ctx = {(raiz / "prog").string() + "/", (raiz / "layout").string() + "/"};
   }
   void TearDown() override { std::filesystem::remove_all(raiz); }
@@ -325,6 +326,7 @@ TEST_F(ItemGraficoImagem, NomesDeImagemEPastas) {
       {"logo.png", "'t'", prog + "logo.png", {"'t'"}},
       {"so_aqui.png", "", lay + "so_aqui.png", {}},
       {"falta.png", "", "", {}},
+      {"log\xF3.png", "", prog + "log\xC3\xB3.png", {}},
       {"pasta.png", "", "", {}},
       {lay + "logo.png", "", lay + "logo.png", {}},
       {lay + "falta.png", "", "", {}},
