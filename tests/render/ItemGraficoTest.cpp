@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "render/CodigoBarras.h"
 #include "render/SuperficieGravacao.h"
 #include "util/Erro.h"
