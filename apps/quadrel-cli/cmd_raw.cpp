@@ -1,0 +1,83 @@
+// raw IN [--evaluate] [--var NAME=VALUE]... [--section NAME]: the sorted rows of a
+// character-grid page.
+#include <array>
+#include <charconv>
+#include <filesystem>
+
+#include "Comandos.h"
+#include "file/ArquivoLayout.h"
+#include "render/Composicao.h"
+#include "util/Erro.h"
+
+namespace quadrel::cli {
+namespace {
+
+// Four decimals and a "." whatever the locale says.
+std::string Milimetros(double mm) {
+  std::array<char, 64> buf;
+  auto [fim, erro] =
+      std::to_chars(buf.data(), buf.data() + buf.size(), mm, std::chars_format::fixed, 4);
+  return erro == std::errc() ? std::string(buf.data(), fim) : std::string("nan");
+}
+
+std::string TextoEstilo(TFontStyles estilo) {
+  static const char* const kNomes[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+  std::string s = "[";
+  for (int i = 0; i < 4; ++i) {
+    if (!TemEstilo(estilo, static_cast<TFontStyle>(i))) continue;
+    if (s.size() > 1) s += ", ";
+    s += kNomes[i];
+  }
+  return s + "]";
+}
+
+const char* NomeAlinhamento(TAlignment a) {
+  switch (a) {
+    case taRightJustify:
+      return "taRightJustify";
+    case taCenter:
+      return "taCenter";
+    case taLeftJustify:
+      break;
+  }
+  return "taLeftJustify";
+}
+
+std::string PastaDe(const std::string& caminho) {
+  std::string pasta = std::filesystem::path(caminho).parent_path().string();
+  return (pasta.empty() ? std::string(".") : pasta) + "/";
+}
+
+int ExecutaRaw(const std::vector<std::string>& args) {
+  TOpcoesPagina opcoes = LeOpcoesPagina(args, true, true);
+  if (opcoes.Posicionais.size() != 1) throw EUso{"needs exactly one IN"};
+  std::unique_ptr<TComponent> raiz = AbreLayoutCompleto(opcoes.Posicionais[0]);
+  auto* layout = dynamic_cast<TloLayout*>(raiz.get());
+  if (layout == nullptr) throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
+  for (const std::string& v : opcoes.Variaveis) layout->ValoresVariaveis.Add(v);
+  TContextoDesenho contexto;
+  contexto.PastaLayout = PastaDe(opcoes.Posicionais[0]);
+
+  TListaRAW lista;
+  DesenhaLayout(*layout, opcoes.Sessao, nullptr, &lista, opcoes.Avalia, 0, contexto);
+  std::string saida;
+  for (const auto& e : lista) {
+    saida += Milimetros(e->TopoMM) + '\t' + Milimetros(e->EsquerdaMM) + '\t' +
+             Milimetros(e->DireitaMM) + '\t' +
+             std::to_string(CaracteresPorPolegada(e->FonteLinha.Tamanho)) + '\t' +
+             TextoEstilo(e->FonteLinha.Estilo) + '\t' + NomeAlinhamento(e->Alinhamento) + '\t' +
+             e->TextoLinha + '\n';
+  }
+  EscreveSaida(saida);
+  return 0;
+}
+
+const TRegistraComando kRegistro(
+    {"raw", "raw IN [--evaluate] [--var NAME=VALUE]... [--section NAME]",
+     "Composes the character-grid layout IN without drawing it and prints its rows in page "
+     "order, one a line, tab-separated: top, left and right in mm, characters per inch, style, "
+     "alignment and text. --evaluate, --var and --section as for render.",
+     ExecutaRaw});
+
+}  // namespace
+}  // namespace quadrel::cli

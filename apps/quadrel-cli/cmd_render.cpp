@@ -1,0 +1,67 @@
+// render IN OUT [--evaluate] [--var NAME=VALUE]... [--section NAME]: the page as PNG, SVG or PDF.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Comandos.h"
+#include "file/ArquivoLayout.h"
+#include "platform/qt/PaginaQt.h"
+#include "platform/qt/Plataforma.h"
+#include "render/Composicao.h"
+#include "util/Erro.h"
+
+namespace quadrel::cli {
+namespace {
+
+// Qt's own chatter (missing runtime folders, decoder warnings) is not the command's output.
+void SoErrosFatais(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
+  if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(mensagem));
+}
+
+std::string PastaDe(const std::string& caminho) {
+  std::string pasta = std::filesystem::path(caminho).parent_path().string();
+  return (pasta.empty() ? std::string(".") : pasta) + "/";
+}
+
+int ExecutaRender(const std::vector<std::string>& args) {
+  TOpcoesPagina opcoes = LeOpcoesPagina(args, true, true);
+  if (opcoes.Posicionais.size() != 2) throw EUso{"needs IN and OUT"};
+  const std::string& entrada = opcoes.Posicionais[0];
+  const std::string& saida = opcoes.Posicionais[1];
+  TFormatoSaida formato;
+  if (!FormatoPelaExtensao(saida, formato)) throw EUso{"OUT must end in .png, .svg or .pdf"};
+
+  std::unique_ptr<TComponent> raiz = AbreLayoutCompleto(entrada);
+  auto* layout = dynamic_cast<TloLayout*>(raiz.get());
+  if (layout == nullptr) throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
+  for (const std::string& v : opcoes.Variaveis) layout->ValoresVariaveis.Add(v);
+  TContextoDesenho contexto;
+  contexto.PastaLayout = PastaDe(entrada);
+
+  // No window is ever shown: a display is neither needed nor wanted.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(SoErrosFatais);
+  int argc = 1;
+  char nome[] = "quadrel-cli";
+  char* argv[] = {nome, nullptr};
+  QGuiApplication aplicacao(argc, argv);
+  IniciaPlataforma();
+
+  GravaPagina(saida, formato, PaginaDoLayout(*layout), [&](ISuperficie& superficie) {
+    TListaRAW lista;
+    DesenhaLayout(*layout, opcoes.Sessao, &superficie, &lista, opcoes.Avalia, 0, contexto);
+  });
+  return 0;
+}
+
+const TRegistraComando kRegistro(
+    {"render", "render IN OUT [--evaluate] [--var NAME=VALUE]... [--section NAME]",
+     "Draws the layout IN as one page into OUT: .png (one pixel per drawing unit, white "
+     "background), .svg or .pdf (the layout's page size; a page without a size is A4). "
+     "--evaluate evaluates item texts, each --var is one NAME=VALUE line of the layout's variable "
+     "values, in order, and --section draws only the section of that exact name.",
+     ExecutaRender});
+
+}  // namespace
+}  // namespace quadrel::cli
