@@ -48,7 +48,8 @@ struct TPropriedade {
   std::int64_t Padrao = 0;              // the declared default (ordinal types only)
   bool Armazenada = true;               // false: never written to files (Name, TFont.Size)
   TValorPropriedade (*Le)(const TPersistent&) = nullptr;
-  // Goes through the class's own setter (paper rules, name rules, font name rules).
+  // Goes through the class's own setter (paper rules, name rules, font name rules) and checks
+  // the value as GravaValor describes; null for sub-objects and string lists.
   void (*Grava)(TPersistent&, const TValorPropriedade&) = nullptr;
   // Sub-objects and string lists: the object the property holds.
   TPersistent* (*Objeto)(TPersistent&) = nullptr;
