@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TResultadoCli {
+  int Codigo = -1;
+  std::string Saida, Erro;
+};
+
+std::string LeDescritor(int fd) {
+  std::string r;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) r.append(buf, n);
+  close(fd);
+  return r;
+}
+
+// Runs quadrel-cli with only the given locale variables set.
+TResultadoCli RodaComLocale(std::vector<std::string> ambiente, std::vector<std::string> args) {
+  args.insert(args.begin(), QUADREL_CLI);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int saida[2], erro[2];
+  if (pipe(saida) != 0 || pipe(erro) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(saida[1], 1);
+    dup2(erro[1], 2);
+    close(saida[0]), close(erro[0]), close(saida[1]), close(erro[1]);
+    for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) unsetenv(v);
+    for (auto& a : ambiente) putenv(a.data());
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(saida[1]), close(erro[1]);
+  TResultadoCli r;
+  r.Saida = LeDescritor(saida[0]);
+  r.Erro = LeDescritor(erro[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.Codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(FormatosCli, PrintsByTheLocaleOfTheEnvironment) {
+  const std::vector<std::string> brasil = {"LC_ALL=pt_BR.UTF-8"};
+  struct {
+    std::vector<std::string> Ambiente;
+    std::vector<std::string> Args;
+    std::string Saida;
+    const char* Motivo;
+  } casos[] = {
+      {brasil, {"mask", "1234,5", "%NUM,#,##0.00"}, "1.234,50\n", "Brazilian number mask"},
+      {brasil, {"mask", "12345123000143", "%CGC,"}, "12.345.123/0001-43\n", "company number"},
+      {brasil, {"mask", "São", "%TXT,!00000;0;_"}, "  São\n", "UTF-8 in and out"},
+      {brasil, {"format-number", "#,##0.00", "1234567.891"}, "1.234.567,89\n", "C notation in"},
+      {brasil, {"format-number", "0.00E+00", "1e20"}, "1,00E+20\n", "exponent notation"},
+      {brasil, {"format-number", "", "-1.5"}, "-1,5\n", "general form"},
+      {brasil,
+       {"format-date", "dddd, d 'de' mmmm", "1/3/2009"},
+       "domingo, 1 de março\n",
+       "names converted back to UTF-8"},
+      {brasil,
+       {"format-date", "dd/mm/yyyy hh:nn", "25/12/2009 2:30 PM"},
+       "25/12/2009 14:30\n",
+       "designator"},
+      {{"LC_ALL=en_US.UTF-8"},
+       {"format-number", "#,##0.00", "1234567.891"},
+       "1,234,567.89\n",
+       "American separators"},
+      {{"LC_ALL=en_US.UTF-8"},
+       {"format-date", "yyyy-mm-dd", "12/25/2009"},
+       "2009-12-25\n",
+       "American date order"},
+      {{"LANG=en_US.UTF-8", "LC_NUMERIC=pt_BR.UTF-8"},
+       {"mask", "1,5", "%NUM,0.00"},
+       "1,50\n",
+       "numbers from LC_NUMERIC"},
+      {{"LANG=en_US.UTF-8", "LC_NUMERIC=pt_BR.UTF-8"},
+       {"format-date", "mmmm", "12/25/2009"},
+       "December\n",
+       "dates from LANG"},
+      {{}, {"format-number", "#,##0.00", "1234567.891"}, "1,234,567.89\n", "C locale"},
+  };
+  for (auto& c : casos) {
+    const TResultadoCli r = RodaComLocale(c.Ambiente, c.Args);
+    EXPECT_EQ(r.Codigo, 0) << c.Motivo << ": " << r.Erro;
+    EXPECT_EQ(r.Saida, c.Saida) << c.Motivo;
+  }
+}
+
+TEST(FormatosCli, ReportsFailuresAndMisuse) {
+  const std::vector<std::string> brasil = {"LC_ALL=pt_BR.UTF-8"};
+  struct {
+    std::vector<std::string> Args;
+    int Codigo;
+    std::string Erro;  // empty: only the exit code is checked
+    const char* Motivo;
+  } casos[] = {
+      {{"format-date", "dd/mm/yyyy", "31/02/2009"},
+       1,
+       "'31/02/2009' is not a valid date and time\n",
+       "impossible date"},
+      {{"format-number", std::string(225, '0'), "1"},
+       1,
+       "Format string too long\n",
+       "format too long"},
+      {{"mask", "1,5", "%NUM,0." + std::string(300, '0')}, 0, "", "a mask never fails"},
+      {{"format-number", "0.00", "1,5"}, 2, "", "NUMBER is in C notation"},
+      {{"format-number", "0.00"}, 2, "", "missing NUMBER"},
+      {{"mask", "a", "b", "c"}, 2, "", "too many arguments"},
+      {{"format-date", "dd"}, 2, "", "missing TEXT"},
+  };
+  for (auto& c : casos) {
+    const TResultadoCli r = RodaComLocale(brasil, c.Args);
+    EXPECT_EQ(r.Codigo, c.Codigo) << c.Motivo << ": " << r.Erro;
+    if (!c.Erro.empty()) {
+      EXPECT_EQ(r.Erro, c.Erro) << c.Motivo;
+    }
+  }
+}
+
+}  // namespace
