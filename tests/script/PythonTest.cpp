@@ -1,5 +1,7 @@
 #include "script/Python.h"
 
+#include "model/Propriedades.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -102,6 +104,14 @@ TEST(PontePythonSemInterpretador, TodaExpressaoDaTextoVazio) {
   EXPECT_EQ(ExecutaPython("os.system('x')", comandos, 99), "");
   EXPECT_EQ(RetornoPython, "");
   EXPECT_EQ(ContextoCorrente, 99u);
+}
+
+// A layout file reaches a layout only through its published properties: none of them may carry
+// Python source or a context into the bridge.
+TEST(PontePythonSemInterpretador, ArquivoDeLayoutNaoAlcancaOsComandos) {
+  TloLayout layout(nullptr);
+  for (const char* nome : {"ComandosPython", "ContextoPython", "ValoresVariaveis"})
+    EXPECT_EQ(ProcuraPropriedade(layout, nome), nullptr) << nome;
 }
 
 }  // namespace
