@@ -18,7 +18,7 @@ inline bool Escuro(QRgb p) {
 
 // Bounding box of the dark pixels inside `area` (the whole image when empty); null when none.
 inline QRect CaixaEscura(const QImage& img, QRect area = {}) {
-  if (area.isNull()) area = img.rect();
+  area = area.isNull() ? img.rect() : area.intersected(img.rect());
   QRect caixa;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)

@@ -1,0 +1,148 @@
+// The example layouts drawn through the Qt surface, checked for what a person would see.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "Pixels.h"
+#include "file/ArquivoLayout.h"
+#include "platform/qt/PaginaQt.h"
+#include "render/Composicao.h"
+
+namespace quadrel {
+namespace {
+
+using teste::CaixaEscura;
+
+// What zbarimg reads on the image ("TYPE:data" lines), empty when it finds nothing.
+std::string LeCodigos(const QString& png) {
+  std::string comando = "zbarimg -q '" + png.toStdString() + "' 2>/dev/null";
+  std::string saida;
+  if (FILE* p = popen(comando.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) saida += buf;
+    pclose(p);
+  }
+  return saida;
+}
+
+class Exemplos : public ::testing::Test {
+ protected:
+  static std::unique_ptr<TComponent> Abre(const char* nome) {
+    return AbreLayoutCompleto(std::string(QUADREL_SOURCE_DIR "/examples/") + nome);
+  }
+  std::string Caminho(const char* nome) const { return (FPasta.path() + "/" + nome).toStdString(); }
+
+  // The page of the layout written in the format, as the command line does.
+  std::string Desenha(const TloLayout& layout, const char* nome, TFormatoSaida formato,
+                      bool avalia) {
+    std::string c = Caminho(nome);
+    GravaPagina(c, formato, PaginaDoLayout(layout), [&](ISuperficie& s) {
+      TListaRAW lista;
+      DesenhaLayout(layout, "", &s, &lista, avalia, 0);
+    });
+    return c;
+  }
+
+  QImage DesenhaPng(const char* exemplo, bool avalia = true) {
+    auto raiz = Abre(exemplo);
+    return QImage(
+        QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.png", soPng, avalia)));
+  }
+
+  QTemporaryDir FPasta;
+};
+
+TEST_F(Exemplos, FormShowsItsFrameTextsAndUprightRotatedLabel) {
+  QImage img = DesenhaPng("formulario.lo");
+  ASSERT_EQ(img.size(), QSize(794, 1123));
+  // Frame of the whole form, 10 mm in from the page's corner.
+  EXPECT_TRUE(teste::Escuro(img.pixel(38, 200)));
+  EXPECT_TRUE(teste::Escuro(img.pixel(400, 38)));
+  // Nothing below the form.
+  EXPECT_TRUE(CaixaEscura(img, QRect(0, 405, 794, 718)).isNull());
+  // Text of the first item in its box, hanging from the box's top.
+  QRect cedente = CaixaEscura(img, QRect(46, 46, 300, 22));
+  ASSERT_FALSE(cedente.isNull());
+  EXPECT_LE(cedente.top(), 52);
+  // The label turned by 90 degrees runs up its narrow box.
+  QRect rotulo = CaixaEscura(img, QRect(718, 114, 30, 264));
+  ASSERT_FALSE(rotulo.isNull());
+  EXPECT_GT(rotulo.height(), 3 * rotulo.width());
+}
+
+TEST_F(Exemplos, FormBarcodeDecodesFromTheVectorPage) {
+  auto raiz = Abre("formulario.lo");
+  QSvgRenderer svg(
+      QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.svg", soSvg, false)));
+  ASSERT_TRUE(svg.isValid());
+  // Printed at four times the screen's density, as a printer would.
+  QImage pagina = teste::ImagemBranca(794 * 4, 1123 * 4);
+  QPainter p(&pagina);
+  svg.render(&p);
+  p.end();
+  // The form puts its frame closer to the bars than a scanner's quiet zone: read the item's
+  // own rectangle (12-115 mm across, 74-87 mm down) on a white card.
+  const QRect item(45 * 4, 280 * 4, 390 * 4, 49 * 4);
+  QImage img = teste::ImagemBranca(item.width() + 400, item.height() + 400);
+  p.begin(&img);
+  p.drawImage(200, 200, pagina.copy(item));
+  p.end();
+  QString png = FPasta.path() + "/svg.png";
+  ASSERT_TRUE(img.save(png));
+  EXPECT_EQ(LeCodigos(png), "I2/5:34191790010104351004791020150008291070026000\n");
+}
+
+TEST_F(Exemplos, ReceiptPageHasTheLayoutsSize) {
+  QImage img = DesenhaPng("recibo.lo");
+  EXPECT_EQ(img.size(), QSize(302, 605));  // 80 x 160 mm
+  EXPECT_FALSE(CaixaEscura(img).isNull());
+}
+
+TEST_F(Exemplos, CharacterGridRowsSitOnTheirCells) {
+  QImage img = DesenhaPng("nota-matricial.lo", false);
+  // The 'TOTAL' row at 250 mm: its right-aligned value ends at the cell's right edge.
+  QRect total = CaixaEscura(img, QRect(600, 945, 300, 20));
+  ASSERT_FALSE(total.isNull());
+  EXPECT_LE(total.right(), 864);
+  EXPECT_GE(total.right(), 858);
+  EXPECT_TRUE(CaixaEscura(img, QRect(0, 970, 900, 153)).isNull());
+}
+
+TEST_F(Exemplos, PdfEmbedsTheTextAtThePageSize) {
+  auto raiz = Abre("formulario.lo");
+  QFile f(QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.pdf", soPdf, true)));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray pdf = f.readAll();
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]"));
+  EXPECT_TRUE(pdf.contains("/FontFile2"));
+}
+
+// Barcode items of both symbologies, wide enough for one pixel per drawing unit.
+TEST_F(Exemplos, BarcodesDecodeFromThePng) {
+  struct {
+    const char* Diretiva;
+    const char* Lido;
+  } casos[] = {{"#CODIGOBARRA#BCCODE128C", "CODE-128:12345678\n"},
+               {"#CODIGOBARRA#", "I2/5:12345678\n"},
+               {"#CODIGOBARRA# bccode128c ", "CODE-128:12345678\n"}};
+  for (const auto& c : casos) {
+    TloLayout layout(nullptr);
+    layout.ValoresVariaveis.Add("codigo=12345678");
+    auto* item = new TItemLayout(new TloSessao(&layout));
+    item->Posicao.Top = 10;
+    item->Posicao.Left = 10;
+    item->Posicao.Bottom = 30;
+    item->Posicao.Right = 60;
+    item->Texto.TextoVariavel = "codigo";
+    item->Imagem.Imagem = c.Diretiva;
+    QString png = QString::fromStdString(Desenha(layout, "c.png", soPng, false));
+    EXPECT_EQ(LeCodigos(png), c.Lido) << c.Diretiva;
+  }
+}
+
+}  // namespace
+}  // namespace quadrel
