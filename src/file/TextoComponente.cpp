@@ -30,7 +30,7 @@ class TEscritor {
     if (!objeto.Name().empty()) FSaida += objeto.Name() + ": ";
     FSaida += objeto.NomeClasse();
     FSaida += "\r\n";
-    Propriedades(const_cast<TComponent&>(objeto), "");
+    Propriedades(const_cast<TComponent&>(objeto), Prototipo(objeto), "");
     Espacos(FRecuo);
     FSaida += "end\r\n";
   }
@@ -52,11 +52,23 @@ class TEscritor {
     FSaida += " = ";
   }
 
-  void Propriedades(TPersistent& objeto, const std::string& prefixo) {
+  // A new object of the same class, to tell an emptied value from one never set.
+  static TPersistent* Prototipo(const TComponent& objeto) {
+    static TloLayout layout(nullptr);
+    static TloSessao sessao(nullptr);
+    static TItemLayout item(nullptr);
+    if (dynamic_cast<const TloLayout*>(&objeto)) return &layout;
+    if (dynamic_cast<const TloSessao*>(&objeto)) return &sessao;
+    if (dynamic_cast<const TItemLayout*>(&objeto)) return &item;
+    return nullptr;
+  }
+
+  void Propriedades(TPersistent& objeto, TPersistent* modelo, const std::string& prefixo) {
     for (const TPropriedade& p : PropriedadesDe(objeto)) {
       if (!p.Armazenada) continue;
       if (p.Tipo == tpSubObjeto) {
-        Propriedades(*p.Objeto(objeto), prefixo + p.Nome + ".");
+        Propriedades(*p.Objeto(objeto), modelo ? p.Objeto(*modelo) : nullptr,
+                     prefixo + p.Nome + ".");
         continue;
       }
       if (p.Tipo == tpStringList) {
@@ -68,7 +80,10 @@ class TEscritor {
         continue;
       }
       TValorPropriedade v = p.Le(objeto);
-      if (!Escrita(p, v)) continue;
+      // A zero or empty value is left out, unless a new object starts with another value (line
+      // spacing, control codes): then leaving it out would bring that value back on reading.
+      if (!Escrita(p, v) && (modelo == nullptr || !OmitidoPorVazio(p) || p.Le(*modelo) == v))
+        continue;
       Inicio(prefixo, p.Nome);
       Valor(p, v);
       FSaida += "\r\n";
@@ -87,6 +102,10 @@ class TEscritor {
       default:
         return !p.TemPadrao || std::get<std::int64_t>(v) != p.Padrao;
     }
+  }
+
+  static bool OmitidoPorVazio(const TPropriedade& p) {
+    return p.Tipo == tpDouble || p.Tipo == tpExtended || p.Tipo == tpString;
   }
 
   void Valor(const TPropriedade& p, const TValorPropriedade& v) {

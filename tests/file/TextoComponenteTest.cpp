@@ -75,6 +75,7 @@ TEST(ComponenteParaTexto, ValuesDifferingFromDeclaredDefaultsAndNonZeroNumbers) 
                                            "  Texto.CaracterInicial = 0",
                                            "  Texto.WordWrap = False",
                                            "  Texto.WordWrapCtrlEnter = False",
+                                           "  Texto.SaltoLinhaMM = 0.000000000000000000",
                                            "  Texto.AnguloTexto = 90.000000000000000000",
                                            "  Linhas.Espessura = 2",
                                            "  Linhas.CorDaLinha = 1193046",
@@ -82,6 +83,10 @@ TEST(ComponenteParaTexto, ValuesDifferingFromDeclaredDefaultsAndNonZeroNumbers) 
                                            "  Imagem.Imagem = 'logo.png'",
                                            "end",
                                        }));
+  TItemLayout lido(nullptr);
+  TextoParaComponente(ComponenteParaTexto(item), lido);
+  EXPECT_EQ(lido.Texto.SaltoLinhaMM, 0.0) << "a zero line spacing stays zero";
+  EXPECT_EQ(ComponenteParaTexto(lido), ComponenteParaTexto(item));
 }
 
 TEST(ComponenteParaTexto, LayoutWritesCodesAlwaysAndShowFlagOnlyWhenFalse) {
@@ -98,6 +103,7 @@ TEST(ComponenteParaTexto, LayoutWritesCodesAlwaysAndShowFlagOnlyWhenFalse) {
                                         "    'cliente=1'",
                                         "    'data=2')",
                                         "  CodigosControle.Inicializacao = '27 64'",
+                                        "  CodigosControle.Fonte5cpi = ''",
                                         "  CodigosControle.Fonte6cpi = '27 77 18 14'",
                                         "  CodigosControle.Fonte10cpi = '27 80 18 20'",
                                         "  CodigosControle.Fonte12cpi = '27 77 18 20'",
@@ -120,6 +126,9 @@ TEST(ComponenteParaTexto, LayoutWritesCodesAlwaysAndShowFlagOnlyWhenFalse) {
                                         "  MostraNaTela = False",
                                         "end",
                                     }));
+  TloLayout lido(nullptr);
+  TextoParaComponente(ComponenteParaTexto(l), lido);
+  EXPECT_EQ(lido.CodigosControle.Fonte5cpi, "") << "an emptied code stays empty";
 }
 
 TEST(ComponenteParaTexto, StringForms) {
