@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TResultado {
+  int Codigo = -1;
+  std::string Saida, Erro;
+};
+
+std::string LeTudo(int fd) {
+  std::string r;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) r.append(buf, n);
+  close(fd);
+  return r;
+}
+
+TResultado RodaCli(std::vector<std::string> args) {
+  args.insert(args.begin(), QUADREL_CLI);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int saida[2], erro[2];
+  if (pipe(saida) != 0 || pipe(erro) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(saida[1], 1);
+    dup2(erro[1], 2);
+    close(saida[0]), close(erro[0]), close(saida[1]), close(erro[1]);
+    // A comma as decimal separator must not reach the printed millimetres.
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(saida[1]), close(erro[1]);
+  TResultado r;
+  r.Saida = LeTudo(saida[0]);
+  r.Erro = LeTudo(erro[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.Codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string Exemplo(const char* nome) {
+  return std::string(QUADREL_SOURCE_DIR "/examples/") + nome;
+}
+
+std::string LeArquivo(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void GravaArquivo(const fs::path& p, const std::string& conteudo) {
+  std::ofstream(p, std::ios::binary) << conteudo;
+}
+
+// What zbarimg reads on the image ("TYPE:data" lines).
+std::string LeCodigos(const fs::path& png) {
+  std::string comando = "zbarimg -q '" + png.string() + "' 2>/dev/null";
+  std::string saida;
+  if (FILE* p = popen(comando.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) saida += buf;
+    pclose(p);
+  }
+  return saida;
+}
+
+// A one-item layout whose barcode text is the given expression, in section "S".
+std::string LayoutCodigoBarras(const std::string& texto) {
+  return "\x01\x02tamborel-layout\x02\x01\r\n"
+         "object Item_LO1: TloLayout\r\n"
+         "  Tipo = trGrafico\r\n"
+         "  object Item_LO2: TloSessao\r\n"
+         "    Nome = 'S'\r\n"
+         "    object Item_LO3: TItemLayout\r\n"
+         "      Posicao.Top = 10.0\r\n"
+         "      Posicao.Left = 10.0\r\n"
+         "      Posicao.Bottom = 30.0\r\n"
+         "      Posicao.Right = 60.0\r\n"
+         "      Texto.TextoVariavel = " +
+         texto +
+         "\r\n"
+         "      Imagem.Imagem = '#CODIGOBARRA#BCCODE128C'\r\n"
+         "    end\r\n"
+         "  end\r\n"
+         "end\r\n";
+}
+
+class RenderCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FPasta = fs::temp_directory_path() /
+             ("quadrel_render_" + std::to_string(getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(FPasta);
+  }
+  void TearDown() override { fs::remove_all(FPasta); }
+  fs::path FPasta;
+};
+
+// Width and height from a PNG's header.
+std::pair<int, int> TamanhoPng(const std::string& png) {
+  auto u32 = [&](std::size_t i) {
+    return (static_cast<unsigned char>(png[i]) << 24) |
+           (static_cast<unsigned char>(png[i + 1]) << 16) |
+           (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
+  };
+  return png.size() < 24 ? std::pair{0, 0} : std::pair{u32(16), u32(20)};
+}
+
+TEST_F(RenderCli, WritesEveryExampleInEveryFormat) {
+  struct {
+    const char* Exemplo;
+    std::pair<int, int> Pixels;
+  } exemplos[] = {{"recibo.lo", {302, 605}},
+                  {"formulario.lo", {794, 1123}},
+                  {"nota-matricial.lo", {912, 1056}}};
+  struct {
+    const char* Extensao;
+    std::string Inicio;
+  } formatos[] = {{".png", "\x89PNG"}, {".SVG", "<?xml"}, {".pdf", "%PDF-"}};
+  for (const auto& e : exemplos)
+    for (const auto& f : formatos) {
+      fs::path saida = FPasta / (std::string("pagina") + f.Extensao);
+      TResultado r = RodaCli({"render", Exemplo(e.Exemplo), saida.string(), "--evaluate"});
+      EXPECT_EQ(r.Codigo, 0) << e.Exemplo << f.Extensao << r.Erro;
+      EXPECT_EQ(r.Erro, "") << e.Exemplo << f.Extensao;
+      EXPECT_EQ(r.Saida, "");
+      std::string conteudo = LeArquivo(saida);
+      EXPECT_EQ(conteudo.substr(0, f.Inicio.size()), f.Inicio) << e.Exemplo << f.Extensao;
+      if (f.Inicio == "\x89PNG") {
+        EXPECT_EQ(TamanhoPng(conteudo), e.Pixels) << e.Exemplo;
+      }
+    }
+}
+
+TEST_F(RenderCli, VariablesAndSectionReachTheDrawing) {
+  fs::path entrada = FPasta / "codigo.lo", saida = FPasta / "codigo.png";
+  GravaArquivo(entrada, LayoutCodigoBarras("'codigo'"));
+  struct {
+    std::vector<std::string> Opcoes;
+    std::string Lido;
+  } casos[] = {
+      {{}, ""},
+      {{"--var", "codigo=12345678"}, "CODE-128:12345678\n"},
+      {{"--var", "CODIGO=2468", "--var", "codigo=1357"}, "CODE-128:2468\n"},
+      {{"--var", "codigo=12345678", "--section", "S"}, "CODE-128:12345678\n"},
+      {{"--var", "codigo=12345678", "--section", "s"}, ""},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> args = {"render", entrada.string(), saida.string()};
+    args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
+    TResultado r = RodaCli(args);
+    ASSERT_EQ(r.Codigo, 0) << r.Erro;
+    EXPECT_EQ(LeCodigos(saida), c.Lido) << c.Opcoes.size();
+  }
+}
+
+TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
+  fs::path saida = FPasta / "pagina.png";
+  fs::path naoLayout = FPasta / "texto.lo", letras = FPasta / "letras.lo";
+  GravaArquivo(naoLayout, "isto n\xC3\xA3o \xC3\xA9 um layout\r\n");
+  GravaArquivo(letras, LayoutCodigoBarras("#39'12AB'#39"));
+  struct {
+    std::string Entrada;
+    std::string Erro;
+  } casos[] = {
+      {naoLayout.string(), "Este n\xC3\xA3o \xC3\xA9 um arquivo de layout v\xC3\xA1lido.\n"},
+      {letras.string(), "Barcode must be numeric\n"},
+  };
+  for (const auto& c : casos) {
+    GravaArquivo(saida, "antes");
+    TResultado r = RodaCli({"render", c.Entrada, saida.string()});
+    EXPECT_EQ(r.Codigo, 1);
+    EXPECT_EQ(r.Erro, c.Erro);
+    EXPECT_EQ(LeArquivo(saida), "antes");
+  }
+  int arquivos = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(FPasta)) ++arquivos;
+  EXPECT_EQ(arquivos, 3) << "a temporary file was left behind";
+
+  std::string semPasta = (FPasta / "nao" / "p.pdf").string();
+  TResultado r = RodaCli({"render", Exemplo("recibo.lo"), semPasta});
+  EXPECT_EQ(r.Codigo, 1);
+  EXPECT_EQ(r.Erro, "N\xC3\xA3o foi poss\xC3\xADvel gravar o arquivo \"" + semPasta + "\"\n");
+}
+
+TEST(RenderCliUso, MisuseExitsWith2) {
+  const std::string in = Exemplo("recibo.lo");
+  const std::vector<std::vector<std::string>> casos = {
+      {"render"},
+      {"render", in},
+      {"render", in, "p.jpg"},
+      {"render", in, "p"},
+      {"render", in, "p.png", "extra.png"},
+      {"render", in, "p.png", "--bogus"},
+      {"render", in, "p.png", "--var", "SEMIGUAL"},
+      {"render", in, "p.png", "--section"},
+  };
+  for (const auto& args : casos) {
+    TResultado r = RodaCli(args);
+    EXPECT_EQ(r.Codigo, 2) << args.back();
+    EXPECT_NE(r.Erro.find("usage: quadrel-cli render IN OUT"), std::string::npos) << r.Erro;
+  }
+}
+
+TEST(RawCli, PrintsTheSortedRowsOfACharacterGridPage) {
+  struct {
+    std::vector<std::string> Opcoes;
+    std::vector<std::string> Linhas;  // the first rows
+    std::size_t Quantas;
+  } casos[] = {
+      {{},  // texts as written, cut to their items' cells
+       {"5.0000\t5.0800\t147.3200\t5\t[fsBold]\ttaLeftJustify\temitente",
+        "5.0000\t177.8000\t228.6000\t6\t[fsBold]\ttaLeftJustify\t'NOTA N. ' n",
+        "16.0000\t7.6200\t198.1200\t10\t[]\ttaLeftJustify\t'Destinat\xC3\xA1rio: ' cliente",
+        "30.0000\t8.4667\t228.6000\t12\t[fsUnderline]\ttaLeftJustify\t'C\xC3\x93"
+        "D  DESCRI\xC3\x87\xC3\x83O'"},
+       10},
+      {{"--evaluate", "--var", "cliente=Jos\xC3\xA9", "--var", "numero=42"},
+       {"5.0000\t5.0800\t147.3200\t5\t[fsBold]\ttaLeftJustify\t",
+        "5.0000\t177.8000\t228.6000\t6\t[fsBold]\ttaLeftJustify\tNOTA N. 42",
+        "16.0000\t7.6200\t198.1200\t10\t[]\ttaLeftJustify\tDestinatario: Jose"},
+       10},
+      {{"--section", "Rodap\xC3\xA9"},
+       {"250.0000\t119.3800\t162.5600\t10\t[fsBold]\ttaLeftJustify\t'TOTAL'",
+        "250.0000\t162.5600\t228.6000\t10\t[fsBold]\ttaRightJustify\ttotal"},
+       2},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> args = {"raw", Exemplo("nota-matricial.lo")};
+    args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
+    TResultado r = RodaCli(args);
+    ASSERT_EQ(r.Codigo, 0) << r.Erro;
+    std::vector<std::string> linhas;
+    std::istringstream s(r.Saida);
+    for (std::string l; std::getline(s, l);) linhas.push_back(l);
+    EXPECT_EQ(linhas.size(), c.Quantas);
+    for (std::size_t i = 0; i < c.Linhas.size() && i < linhas.size(); ++i)
+      EXPECT_EQ(linhas[i], c.Linhas[i]) << i;
+  }
+}
+
+TEST(RawCli, ErrorsAndMisuse) {
+  TResultado grafico = RodaCli({"raw", Exemplo("formulario.lo")});
+  EXPECT_EQ(grafico.Codigo, 1);
+  EXPECT_EQ(grafico.Erro, "Canvas does not allow drawing\n");
+  EXPECT_EQ(grafico.Saida, "");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"raw"}, {"raw", "a.lo", "b.lo"}, {"raw", "a.lo", "--bogus"}}) {
+    TResultado r = RodaCli(args);
+    EXPECT_EQ(r.Codigo, 2) << args.back();
+    EXPECT_NE(r.Erro.find("usage: quadrel-cli raw IN"), std::string::npos) << r.Erro;
+  }
+}
+
+}  // namespace
