@@ -178,11 +178,15 @@ double DesenhaTexto(const TItemLayout& item, const TloLayout* layout, const TRet
 }  // namespace
 
 std::string TContextoDesenho::PastaDoPrograma() {
-  std::error_code erro;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", erro);
-  if (erro) return {};
-  std::string pasta = exe.parent_path().string();
-  return pasta.empty() || pasta.back() == '/' ? pasta : pasta + '/';
+  // The program does not move while it runs.
+  static const std::string pasta = [] {
+    std::error_code erro;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", erro);
+    if (erro) return std::string();
+    std::string p = exe.parent_path().string();
+    return p.empty() || p.back() == '/' ? p : p + '/';
+  }();
+  return pasta;
 }
 
 int UnidadesDeMM(long double mm) {
