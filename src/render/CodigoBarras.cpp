@@ -38,14 +38,21 @@ bool EhBrancoOuControle(unsigned char c) {
   return c <= 32 || c == 127;
 }
 
-std::string DigitosDoTexto(std::string_view texto) {
+std::string_view SemBrancosNasPontas(std::string_view texto) {
   std::size_t i = 0, f = texto.size();
   while (i < f && EhBrancoOuControle(static_cast<unsigned char>(texto[i]))) ++i;
   while (f > i && EhBrancoOuControle(static_cast<unsigned char>(texto[f - 1]))) --f;
-  std::string digitos(texto.substr(i, f - i));
-  if (!std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    throw EErro("Barcode must be numeric");
-  return digitos;
+  return texto.substr(i, f - i);
+}
+
+bool SoDigitos(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string DigitosDoTexto(std::string_view texto) {
+  std::string_view digitos = SemBrancosNasPontas(texto);
+  if (!SoDigitos(digitos)) throw EErro("Barcode must be numeric");
+  return std::string(digitos);
 }
 
 void AcrescentaSimbolo128(std::vector<double>& elementos, int valor) {
@@ -111,6 +118,11 @@ std::vector<double> ElementosCodigoBarras(TSimbologia simbologia, std::string_vi
 TPintorCodigoBarras::TPintorCodigoBarras(TSimbologia simbologia, int modulo, double razao,
                                          int alturaBarras)
     : FSimbologia(simbologia), FModulo(modulo), FRazao(razao), FAlturaBarras(alturaBarras) {}
+
+bool EhTextoCodigoBarras(std::string_view texto) {
+  std::string_view digitos = SemBrancosNasPontas(texto);
+  return !digitos.empty() && SoDigitos(digitos);
+}
 
 void TPintorCodigoBarras::DefineTexto(std::string_view texto) {
   std::vector<double> elementos = ElementosCodigoBarras(FSimbologia, texto, FRazao);

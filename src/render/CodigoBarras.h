@@ -23,6 +23,10 @@ TSimbologia SimbologiaDaDiretiva(std::string_view imagem);
 std::vector<double> ElementosCodigoBarras(TSimbologia simbologia, std::string_view texto,
                                           double razao = 2.0);
 
+// True when the text, without leading and trailing blanks and control characters, is digits only
+// and holds at least one digit.
+bool EhTextoCodigoBarras(std::string_view texto);
+
 class TPintorCodigoBarras {
  public:
   TPintorCodigoBarras(TSimbologia simbologia, int modulo, double razao, int alturaBarras);

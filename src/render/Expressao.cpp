@@ -63,7 +63,9 @@ std::string ValorVariavel(const std::string& nome, const TloLayout* layout) {
   return {};
 }
 
-std::string AvaliaTextoVariavel(const std::string& texto, const TloLayout* layout) {
+std::string AvaliaTextoVariavel(const std::string& texto, const TloLayout* layout,
+                                bool executaPython) {
+  const TloLayout* layoutPython = executaPython ? layout : nullptr;
   std::string saida;
   std::string buffer;
   TEstadoTokenizador estado = etOcioso;
@@ -106,7 +108,7 @@ std::string AvaliaTextoVariavel(const std::string& texto, const TloLayout* layou
         break;
       case etScript:
         if (c == '%' && temProximo && texto[i + 1] == '^') {
-          saida += ValorPython(buffer, layout);
+          saida += ValorPython(buffer, layoutPython);
           ++i;
           estado = etOcioso;
         } else {
@@ -133,7 +135,7 @@ std::string AvaliaTextoVariavel(const std::string& texto, const TloLayout* layou
       saida += ValorVariavel(MaiusculasWin1252(buffer), layout);
       break;
     case etScript:
-      saida += ValorPython(buffer, layout);
+      saida += ValorPython(buffer, layoutPython);
       break;
     case etCodigo:
       saida += CaractereDoCodigo(buffer);

@@ -58,6 +58,10 @@ void DesenhaCodigoBarras(const TItemLayout& item, const TloLayout* layout, const
                          ISuperficie& canvas) {
   std::string texto = AvaliaTextoVariavel(item.Texto.TextoVariavel, layout);
   if (AparaEspacos(texto).empty()) return;
+  // Older layouts hold a quoted expression whose value is evaluated once more to give the
+  // digits; digits themselves are already the barcode (evaluated again they would be looked up
+  // as a variable and lost). The value is data, so its second pass never runs Python.
+  if (!EhTextoCodigoBarras(texto)) texto = AvaliaTextoVariavel(texto, layout, false);
   TPintorCodigoBarras pintor(SimbologiaDaDiretiva(item.Imagem.Imagem), 2, 2.0, Limita(r.Y2 - r.Y1));
   pintor.DefineTexto(texto);
   const long long largura = pintor.LarguraSimbolo();

@@ -104,7 +104,7 @@ TEST(Composicao, MargensNaoAlteramAPosicaoGuardada) {
   EXPECT_EQ(item->Posicao.Right, 50);
 
   item->Imagem.Imagem = "#CODIGOBARRA#";
-  item->Texto.TextoVariavel = "'x'";
+  item->Texto.TextoVariavel = "'''x'''";
   EXPECT_THROW(p.Desenha(), EErro);
   EXPECT_EQ(item->Posicao.Top, 0);
   EXPECT_EQ(item->Posicao.Left, 0);
@@ -114,7 +114,7 @@ TEST(Composicao, FalhaInterrompeOsItensSeguintes) {
   TPagina p;
   TloSessao* s = p.Sessao("S");
   p.Item(s, 0, "'1'");
-  p.Item(s, 10, "'2x'", "#CODIGOBARRA#");
+  p.Item(s, 10, "'''2x'''", "#CODIGOBARRA#");
   p.Item(s, 20, "'3'");
   EXPECT_THROW(p.Desenha(), EErro);
   EXPECT_EQ(p.sup.Textos(), std::vector<std::string>{"'1'"});

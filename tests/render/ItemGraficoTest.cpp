@@ -249,8 +249,12 @@ TEST(ItemGrafico, CodigoDeBarras) {
   } casos[] = {
       {"intercalado por omissao", "#CODIGOBARRA#", "'12345678'", sbInterleaved2de5, "12345678", {}},
       {"code 128 em minusculas", "#CODIGOBARRA# bccode128c ", "'1234'", sbCode128C, "1234", {}},
-      // The variable's value is the barcode, not an expression to evaluate again.
+      // Digits are the barcode, not an expression to evaluate again.
       {"de variavel", "#CODIGOBARRA#BCCODE128C", "codigo", sbCode128C, "987654", {}},
+      // A value that is itself an expression is evaluated once more, as older layouts expect.
+      {"expressao avaliada de novo", "#CODIGOBARRA#", "'''4321'' codigo'", sbInterleaved2de5,
+       "4321987654", {}},
+      {"segunda avaliacao vazia", "#CODIGOBARRA#", "'naoexiste'", sbInterleaved2de5, nullptr, {}},
       {"texto em branco", "#CODIGOBARRA#", "'   '", sbInterleaved2de5, nullptr, {}},
       {"prefixo minusculo nao e codigo",
        "#codigobarra#",
@@ -291,7 +295,7 @@ TEST(ItemGrafico, CodigoDeBarras) {
 TEST(ItemGrafico, CodigoDeBarrasNaoNumericoFalha) {
   TCena c;
   c.item->Imagem.Imagem = "#CODIGOBARRA#";
-  c.item->Texto.TextoVariavel = "'12A4'";
+  c.item->Texto.TextoVariavel = "'''12A4'''";  // evaluated twice: 12A4
   try {
     c.Desenha();
     FAIL();
