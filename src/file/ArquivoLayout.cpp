@@ -24,13 +24,29 @@ namespace {
 // three levels, and the bound keeps a hostile file from exhausting the stack.
 constexpr int kProfundidadeMaxima = 64;
 
-void EscreveObjeto(std::string& saida, const TComponent& objeto, int profundidade) {
+constexpr std::size_t kPedacoGravacao = 1 << 20;
+
+// The text of a tree, handed to the file in pieces so a large layout never sits whole in memory.
+struct TSaidaLayout {
+  std::string Texto;
+  TGravacaoAtomica* Arquivo = nullptr;
+  void Descarrega() {
+    if (Arquivo == nullptr || Texto.size() < kPedacoGravacao) return;
+    Arquivo->Escreve(Texto);
+    Texto.clear();
+  }
+};
+
+void EscreveObjeto(TSaidaLayout& s, const TComponent& objeto, int profundidade) {
+  std::string& saida = s.Texto;
   AcrescentaBloco(saida, objeto, 2 * profundidade);
   // The block ends with "end"; the owned blocks go in front of it.
   const std::size_t recuo = static_cast<std::size_t>(2 * profundidade);
   saida.resize(saida.size() - recuo - 5);
-  for (int i = 0; i < objeto.ComponentCount(); ++i)
-    EscreveObjeto(saida, *objeto.Components(i), profundidade + 1);
+  for (int i = 0; i < objeto.ComponentCount(); ++i) {
+    EscreveObjeto(s, *objeto.Components(i), profundidade + 1);
+    s.Descarrega();
+  }
   saida.append(recuo, ' ');
   saida += "end\r\n";
 }
@@ -148,14 +164,23 @@ class TLeitorLayout {
 }  // namespace
 
 std::string LayoutParaTexto(const TComponent& raiz) {
-  std::string saida(kPrimeiraLinhaLayout);
-  saida += "\r\n";
-  EscreveObjeto(saida, raiz, 0);
-  return saida;
+  TSaidaLayout s;
+  s.Texto = kPrimeiraLinhaLayout;
+  s.Texto += "\r\n";
+  EscreveObjeto(s, raiz, 0);
+  return std::move(s.Texto);
 }
 
 void SalvaLayout(const std::string& caminho, const TComponent& raiz) {
-  GravaArquivoAtomico(caminho, LayoutParaTexto(raiz));
+  TGravacaoAtomica arquivo(caminho);
+  TSaidaLayout s;
+  s.Arquivo = &arquivo;
+  s.Texto.reserve(kPedacoGravacao + 65536);
+  s.Texto = kPrimeiraLinhaLayout;
+  s.Texto += "\r\n";
+  EscreveObjeto(s, raiz, 0);
+  arquivo.Escreve(s.Texto);
+  arquivo.Confirma();
 }
 
 TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono) {

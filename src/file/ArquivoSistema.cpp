@@ -22,17 +22,6 @@ namespace {
                  Utf8ParaWin1252(std::strerror(erro)));
 }
 
-// Closes the descriptor and removes the temporary file unless the rename went through.
-struct TTemporario {
-  int Fd = -1;
-  std::string Caminho;
-  bool Renomeado = false;
-  ~TTemporario() {
-    if (Fd >= 0) ::close(Fd);
-    if (!Caminho.empty() && !Renomeado) ::unlink(Caminho.c_str());
-  }
-};
-
 // A symbolic link is followed, so saving through a link replaces the file it names.
 std::string DestinoReal(const std::string& caminho) {
   char* real = ::realpath(caminho.c_str(), nullptr);
@@ -48,6 +37,8 @@ std::string LeArquivoInteiro(const std::string& caminho) {
   int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) FalhaArquivo("open", caminho, errno);
   std::string dados;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) dados.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -64,46 +55,61 @@ std::string LeArquivoInteiro(const std::string& caminho) {
   return dados;
 }
 
-void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo) {
-  const std::string destino = DestinoReal(caminho);
-  TTemporario tmp;
-  std::string::size_type barra = destino.rfind('/');
-  std::string pasta = barra == std::string::npos ? "" : destino.substr(0, barra + 1);
-  std::string nome = barra == std::string::npos ? destino : destino.substr(barra + 1);
-  std::vector<char> modelo;
+TGravacaoAtomica::TGravacaoAtomica(const std::string& caminho)
+    : FCaminho(caminho), FDestino(DestinoReal(caminho)) {
+  const std::string::size_type barra = FDestino.rfind('/');
+  const std::string pasta = barra == std::string::npos ? "" : FDestino.substr(0, barra + 1);
+  const std::string nome = barra == std::string::npos ? FDestino : FDestino.substr(barra + 1);
   std::string m = pasta + "." + nome + ".XXXXXX";
-  modelo.assign(m.begin(), m.end());
+  std::vector<char> modelo(m.begin(), m.end());
   modelo.push_back('\0');
-  tmp.Fd = ::mkstemp(modelo.data());
-  if (tmp.Fd < 0) FalhaArquivo("create", caminho, errno);
-  tmp.Caminho = modelo.data();
+  FFd = ::mkstemp(modelo.data());
+  if (FFd < 0) FalhaArquivo("create", FCaminho, errno);
+  FTemporario = modelo.data();
 
   struct stat st {};
-  if (::stat(destino.c_str(), &st) == 0) {
-    ::fchmod(tmp.Fd, st.st_mode & 07777);
+  if (::stat(FDestino.c_str(), &st) == 0) {
+    ::fchmod(FFd, st.st_mode & 07777);
   } else {
-    mode_t mascara = ::umask(0);
+    const mode_t mascara = ::umask(0);
     ::umask(mascara);
-    ::fchmod(tmp.Fd, 0666 & ~mascara);
+    ::fchmod(FFd, 0666 & ~mascara);
   }
+}
 
-  const char* p = conteudo.data();
-  std::size_t resta = conteudo.size();
+TGravacaoAtomica::~TGravacaoAtomica() {
+  if (FFd >= 0) ::close(FFd);
+  if (!FConfirmada) ::unlink(FTemporario.c_str());
+}
+
+void TGravacaoAtomica::Escreve(std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t resta = bytes.size();
   while (resta > 0) {
-    ssize_t n = ::write(tmp.Fd, p, resta);
+    const ssize_t n = ::write(FFd, p, resta);
     if (n < 0) {
       if (errno == EINTR) continue;
-      FalhaArquivo("write", caminho, errno);
+      FalhaArquivo("write", FCaminho, errno);
     }
     p += n;
     resta -= static_cast<std::size_t>(n);
   }
-  if (::fsync(tmp.Fd) != 0) FalhaArquivo("write", caminho, errno);
-  int fd = tmp.Fd;
-  tmp.Fd = -1;
-  if (::close(fd) != 0) FalhaArquivo("write", caminho, errno);
-  if (::rename(tmp.Caminho.c_str(), destino.c_str()) != 0) FalhaArquivo("create", caminho, errno);
-  tmp.Renomeado = true;
+}
+
+void TGravacaoAtomica::Confirma() {
+  // Flushed before the rename, so a crash cannot leave an empty file in the target's place.
+  if (::fsync(FFd) != 0) FalhaArquivo("write", FCaminho, errno);
+  const int fd = FFd;
+  FFd = -1;
+  if (::close(fd) != 0) FalhaArquivo("write", FCaminho, errno);
+  if (::rename(FTemporario.c_str(), FDestino.c_str()) != 0) FalhaArquivo("create", FCaminho, errno);
+  FConfirmada = true;
+}
+
+void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo) {
+  TGravacaoAtomica g(caminho);
+  g.Escreve(conteudo);
+  g.Confirma();
 }
 
 }  // namespace quadrel

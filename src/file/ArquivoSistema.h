@@ -8,8 +8,27 @@ namespace quadrel {
 // The file's bytes. Throws EArquivo("Cannot open file \"path\". reason").
 std::string LeArquivoInteiro(const std::string& caminho);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target;
-// keeps the target's permissions. Throws EArquivo and leaves the target untouched on failure.
+// A file written piece by piece into a temporary file beside the target, which replaces the
+// target only on Confirma (keeping the target's permissions). Until then the target is untouched;
+// an unconfirmed write removes its temporary file. Failures throw EArquivo.
+class TGravacaoAtomica {
+ public:
+  explicit TGravacaoAtomica(const std::string& caminho);
+  ~TGravacaoAtomica();
+  TGravacaoAtomica(const TGravacaoAtomica&) = delete;
+  TGravacaoAtomica& operator=(const TGravacaoAtomica&) = delete;
+
+  void Escreve(std::string_view bytes);
+  void Confirma();
+
+ private:
+  std::string FCaminho;  // as given, for messages
+  std::string FDestino;  // links followed
+  std::string FTemporario;
+  int FFd = -1;
+  bool FConfirmada = false;
+};
+
 void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo);
 
 }  // namespace quadrel

@@ -76,8 +76,10 @@ class TAnalisador {
     throw ELeitura(msg + " on line " + std::to_string(FLinhaToken));
   }
 
-  bool EhSimbolo(const char* palavra) const {
-    return FToken == TToken::tkSimbolo && strcasecmp(FValor.c_str(), palavra) == 0;
+  template <std::size_t N>
+  bool EhSimbolo(const char (&palavra)[N]) const {
+    return FToken == TToken::tkSimbolo && FValor.size() == N - 1 &&
+           strcasecmp(FValor.c_str(), palavra) == 0;
   }
   bool EhCaractere(char c) const { return FToken == TToken::tkCaractere && FCaractere == c; }
   void ExigeSimbolo() const {

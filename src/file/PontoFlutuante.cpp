@@ -1,5 +1,6 @@
 #include "file/PontoFlutuante.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,52 +13,70 @@ namespace {
 constexpr int kDigitosSignificativos = 16;
 constexpr int kDecimais = 18;
 constexpr int kDigitosDecisao = 18;  // digits of the value the rounding looks at
+constexpr char kZero[] = "0.000000000000000000";
+
+// The first 18 significant digits of |v|, correctly rounded, and the decimal exponent of the
+// first one.
+int DigitosDecisao(long double v, char (&digitos)[kDigitosDecisao + 1]) {
+  char buf[64];
+  char* fim;
+  const double d = static_cast<double>(v);
+  if (static_cast<long double>(d) == v) {
+    fim =
+        std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, kDigitosDecisao - 1)
+            .ptr;
+  } else {
+    fim = buf + std::snprintf(buf, sizeof buf, "%.*Le", kDigitosDecisao - 1, v);
+  }
+  int n = 0;
+  const char* p = buf;
+  for (; p < fim && *p != 'e'; ++p)
+    if (*p != '.') digitos[n++] = *p;
+  digitos[n] = '\0';
+  return std::atoi(p + 1);
+}
 }  // namespace
 
 std::string TextoPontoFlutuante(long double v) {
   if (!std::isfinite(v)) throw EConversao("Invalid floating point operation");
-  if (v == 0) return "0.000000000000000000";
+  if (v == 0) return kZero;
   const bool negativo = std::signbit(v);
 
-  // 18 significant digits, correctly rounded from the exact binary value.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", kDigitosDecisao - 1, std::fabs(v));
-  std::string digitos;
-  const char* p = buf;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') digitos += *p;
-  int e = std::atoi(p + 1) + 1;  // digits before the decimal point
+  char digitos[kDigitosDecisao + 1];
+  int e = DigitosDecisao(std::fabs(v), digitos) + 1;  // digits before the decimal point
 
   // Half up at the 16th significant digit or the 18th decimal, whichever comes first.
-  int kept = std::min(kDigitosSignificativos, kDecimais + e);
-  if (kept < 0) return "0.000000000000000000";
-  bool sobe = digitos[static_cast<std::size_t>(kept)] >= '5';
-  digitos.resize(static_cast<std::size_t>(kept));
-  if (sobe) {
-    int i = kept - 1;
-    while (i >= 0 && digitos[static_cast<std::size_t>(i)] == '9')
-      digitos[static_cast<std::size_t>(i--)] = '0';
+  const int mantidos = std::min(kDigitosSignificativos, kDecimais + e);
+  if (mantidos < 0) return kZero;
+  int n = mantidos;
+  if (digitos[mantidos] >= '5') {
+    int i = mantidos - 1;
+    while (i >= 0 && digitos[i] == '9') digitos[i--] = '0';
     if (i >= 0) {
-      ++digitos[static_cast<std::size_t>(i)];
+      ++digitos[i];
     } else {
-      digitos = "1";
+      digitos[0] = '1';
+      n = 1;
       ++e;
     }
   }
-  while (!digitos.empty() && digitos.back() == '0') digitos.pop_back();
-  if (digitos.empty()) return "0.000000000000000000";
+  while (n > 0 && digitos[n - 1] == '0') --n;
+  if (n == 0) return kZero;
 
-  std::string r = negativo ? "-" : "";
+  std::string r;
+  r.reserve(48);
+  if (negativo) r += '-';
   if (e > kDigitosSignificativos) {
     r += digitos[0];
-    if (digitos.size() > 1) r += "." + digitos.substr(1);
-    r += "E" + std::to_string(e - 1);
+    if (n > 1) {
+      r += '.';
+      r.append(digitos + 1, static_cast<std::size_t>(n - 1));
+    }
+    r += 'E';
+    r += std::to_string(e - 1);
     return r;
   }
-  auto digito = [&](int i) {
-    return i >= 0 && i < static_cast<int>(digitos.size()) ? digitos[static_cast<std::size_t>(i)]
-                                                          : '0';
-  };
+  auto digito = [&](int i) { return i >= 0 && i < n ? digitos[i] : '0'; };
   if (e <= 0) {
     r += '0';
   } else {
