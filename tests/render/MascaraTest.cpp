@@ -142,6 +142,7 @@ TEST(FormataMascaraEdicao, InsertsOrAlignsLiterals) {
       {"(00);1;_", "(12)", "(12)", "1: literals are in the value"},
       {"x;y0;0;_", "5", "x;y5", "an earlier ; is a literal"},
       {"0;0", "1;2", "1;2", "three characters or fewer save literals"},
+      {"x0;0", "5", "x5", "four characters: the first is never a field"},
       {"00.00", "1.2", "1 .2 ", "saved: each field padded at its end"},
       {"!00.00", "1.2", " 1. 2", "saved with !: padded at the start"},
       {"00.00", "123.4567", "12.45", "saved: fields cut keep their start"},
