@@ -67,7 +67,7 @@ TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
       k = TClasse::cmLiteral;
     else if (noFim && c == ';')
       k = TClasse::cmSeparadorCampo;
-    else if (noFim && m[i - 1] == ';' && !escapado(i - 1))
+    else if (noFim && i >= 1 && m[i - 1] == ';' && !escapado(i - 1))
       k = TClasse::cmCampo;
     else if (c == '\\' || c == '!' || c == '>' || c == '<')
       k = TClasse::cmDiretiva;
