@@ -175,7 +175,8 @@ TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
   fs::path saida = FPasta / "pagina.png";
   fs::path naoLayout = FPasta / "texto.lo", letras = FPasta / "letras.lo";
   GravaArquivo(naoLayout, "isto n\xC3\xA3o \xC3\xA9 um layout\r\n");
-  GravaArquivo(letras, LayoutCodigoBarras("#39'12AB'#39"));
+  // "#65" is no number, and evaluated once more it is "A".
+  GravaArquivo(letras, LayoutCodigoBarras("#39'#65'#39"));
   struct {
     std::string Entrada;
     std::string Erro;
@@ -188,7 +189,7 @@ TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
     TResultado r = RodaCli({"render", c.Entrada, saida.string()});
     EXPECT_EQ(r.Codigo, 1);
     EXPECT_EQ(r.Erro, c.Erro);
-    EXPECT_EQ(LeArquivo(saida), "antes");
+    EXPECT_TRUE(LeArquivo(saida) == "antes") << c.Erro;
   }
   int arquivos = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(FPasta)) ++arquivos;

@@ -1,7 +1,9 @@
 #include "platform/qt/FonteQt.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/qt/Plataforma.h"
@@ -39,9 +41,10 @@ QFont FonteQt(const TDescricaoFonte& d) {
   f.setItalic(d.Italico);
   f.setUnderline(d.Sublinhado);
   f.setStrikeOut(d.Riscado);
-  // Layout text is placed by whole drawing units; kerning would make a line's width depend on
-  // its neighbours.
+  // Layout text is measured and placed character by character, as GDI does: no kerning, no
+  // ligatures (and Latin text skips the shaper, which is much faster).
   f.setKerning(false);
+  f.setStyleStrategy(QFont::PreferNoShaping);
   f.setPixelSize(kAlturaPadrao);
   if (d.Altura < 0) {
     f.setPixelSize(-d.Altura);
@@ -63,8 +66,33 @@ QFont FonteQt(const TDescricaoFonte& d) {
   return f;
 }
 
+namespace {
+constexpr std::int16_t kDesconhecido = INT16_MIN;
+}
+
 TFonteQt::TFonteQt(const QFont& fonte)
-    : Fonte(fonte), Metricas(fonte), Altura(Metricas.ascent() + Metricas.descent()) {}
+    : Fonte(fonte), Metricas(fonte), Altura(Metricas.ascent() + Metricas.descent()) {
+  FEsquerda.fill(kDesconhecido);
+  FDireita.fill(kDesconhecido);
+}
+
+int TFonteQt::TintaAntes(std::string_view texto) {
+  if (texto.empty()) return 0;
+  auto c = static_cast<unsigned char>(texto.front());
+  if (FEsquerda[c] == kDesconhecido)
+    FEsquerda[c] = static_cast<std::int16_t>(
+        std::min(0, Metricas.leftBearing(TextoQt(texto.substr(0, 1))[0])));
+  return FEsquerda[c];
+}
+
+int TFonteQt::TintaDepois(std::string_view texto) {
+  if (texto.empty()) return 0;
+  auto c = static_cast<unsigned char>(texto.back());
+  if (FDireita[c] == kDesconhecido)
+    FDireita[c] = static_cast<std::int16_t>(
+        std::max(0, -Metricas.rightBearing(TextoQt(texto.substr(texto.size() - 1))[0])));
+  return FDireita[c];
+}
 
 int TFonteQt::Largura(std::string_view texto) {
   // Wrapping measures the same words over and over; a page's distinct texts are few.
@@ -91,6 +119,24 @@ TFonteQt& TCacheFontes::Fonte(const TDescricaoFonte& d) {
   auto& f = FFontes[ChaveFonte(d)];
   if (!f) f = std::make_unique<TFonteQt>(FonteQt(d));
   return *f;
+}
+
+namespace {
+TCacheFontes* gCacheProcesso = nullptr;
+
+// Fonts must not outlive the application's font database.
+void LiberaCacheProcesso() {
+  delete gCacheProcesso;
+  gCacheProcesso = nullptr;
+}
+}  // namespace
+
+TCacheFontes& CacheFontesProcesso() {
+  if (gCacheProcesso == nullptr) {
+    gCacheProcesso = new TCacheFontes;
+    qAddPostRoutine(LiberaCacheProcesso);
+  }
+  return *gCacheProcesso;
 }
 
 }  // namespace quadrel

@@ -3,6 +3,8 @@
 // metrics: the renderer assigns and measures fonts for every item and line.
 #include <QFont>
 #include <QFontMetrics>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,12 +30,17 @@ struct TFonteQt {
 
   // Width of a Windows-1252 text; repeated measurements of one text are answered from memory.
   int Largura(std::string_view texto);
+  // How far the ink of a text may reach left of its start (<= 0) and right of its advance
+  // (>= 0), from the bearings of its first and last characters.
+  int TintaAntes(std::string_view texto);
+  int TintaDepois(std::string_view texto);
 
  private:
   std::unordered_map<std::string, int> FLarguras;
+  std::array<std::int16_t, 256> FEsquerda, FDireita;  // per byte; kDesconhecido until asked
 };
 
-// Fonts by description. A cache may outlive one surface (the designer redraws often).
+// Fonts by description. Fonts stay for the cache's life: surfaces hold on to them.
 class TCacheFontes {
  public:
   TFonteQt& Fonte(const TDescricaoFonte& descricao);
@@ -41,5 +48,9 @@ class TCacheFontes {
  private:
   std::unordered_map<std::string, std::unique_ptr<TFonteQt>> FFontes;
 };
+
+// The cache surfaces share unless given their own: the designer redraws the page on every
+// edit with the same few fonts. GUI thread only; emptied when the QGuiApplication goes.
+TCacheFontes& CacheFontesProcesso();
 
 }  // namespace quadrel

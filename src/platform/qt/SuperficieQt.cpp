@@ -7,13 +7,20 @@
 
 namespace quadrel {
 
+namespace {
+// Text needs only the colour; the rest matches the usual one-unit frame pen, so that a page of
+// framed texts does not switch pens (a recorded picture stores every switch).
+QPen CanetaTexto(TColor cor) {
+  return QPen(CorQt(cor), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+}  // namespace
+
 TSuperficieQt::TSuperficieQt(QPainter* painter, TCacheFontes* fontes)
     : FPainter(painter),
-      FFontesProprias(fontes ? nullptr : std::make_unique<TCacheFontes>()),
-      FFontes(fontes ? fontes : FFontesProprias.get()),
+      FFontes(fontes ? fontes : &CacheFontesProcesso()),
       FDescricao(DescricaoDaFonte(TFont())),
       FCaneta(QColor(Qt::black), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
-      FCanetaTexto(CorQt(FDescricao.Cor)),
+      FCanetaTexto(CanetaTexto(FDescricao.Cor)),
       FTransformacaoBase(painter->worldTransform()) {}
 
 void TSuperficieQt::DefinePincelVazio() {
@@ -60,7 +67,7 @@ void TSuperficieQt::DefineFonte(const TFont& fonte) {
 void TSuperficieQt::DefineFonte(const TDescricaoFonte& descricao) {
   if (FFonte && descricao == FDescricao) return;
   if (descricao.Cor != FDescricao.Cor) {
-    FCanetaTexto = QPen(CorQt(descricao.Cor));
+    FCanetaTexto = CanetaTexto(descricao.Cor);
     if (FModo == mpTexto) FModo = mpNenhum;
   }
   FDescricao = descricao;
@@ -90,6 +97,10 @@ void TSuperficieQt::PreparaTexto() {
 
 void TSuperficieQt::PreparaFigura() {
   if (FPainter->hasClipping()) FPainter->setClipping(false);
+  if (FGirado) {
+    FPainter->setWorldTransform(FTransformacaoBase);
+    FGirado = false;
+  }
   if (FModo != mpFigura) {
     FPainter->setPen(FCaneta);
     FModo = mpFigura;
@@ -101,20 +112,33 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
                    recorte.Bottom - recorte.Top);
   if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
   PreparaTexto();
-  FPainter->setClipRect(clip);
   const QString s = TextoQt(texto);
   const int ascendente = FFonte->Metricas.ascent();
-  if (FDescricao.Escapamento % 3600 == 0) {
+  const bool reto = FDescricao.Escapamento % 3600 == 0;
+  QTransform giro;
+  if (!reto) giro.translate(x, y).rotate(-FDescricao.Escapamento / 10.0);
+  // Clipping costs a recorded picture a region per text: skip it when the text's ink lies
+  // inside the rectangle anyway.
+  const int antes = FFonte->TintaAntes(texto);
+  const QRect celula(antes, 0, FFonte->Largura(texto) - antes + FFonte->TintaDepois(texto),
+                     FFonte->Altura);
+  if (clip.contains(reto ? celula.translated(x, y) : giro.mapRect(celula))) {
+    if (FPainter->hasClipping()) FPainter->setClipping(false);
+  } else {
+    // The clip stays upright; only the text turns.
+    if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);
+    FGirado = false;
+    FPainter->setClipRect(clip);
+  }
+  if (reto) {
+    if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);
+    FGirado = false;
     FPainter->drawText(QPoint(x, y + ascendente), s);
     return;
   }
-  // The clip stays upright; only the text turns, about its top-left point.
-  QTransform giro;
-  giro.translate(x, y);
-  giro.rotate(-FDescricao.Escapamento / 10.0);
   FPainter->setWorldTransform(giro * FTransformacaoBase);
+  FGirado = true;
   FPainter->drawText(QPoint(0, ascendente), s);
-  FPainter->setWorldTransform(FTransformacaoBase);
 }
 
 QRectF TSuperficieQt::ContornoFigura(const TRetangulo& r) const {

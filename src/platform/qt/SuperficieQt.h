@@ -16,8 +16,8 @@ namespace quadrel {
 
 class TSuperficieQt : public ISuperficie {
  public:
-  // The painter must be active and outlive the surface. A font cache of the caller's lets
-  // repeated pages share fonts; without one the surface keeps its own.
+  // The painter must be active and outlive the surface. Fonts come from the given cache, or
+  // from the one the process shares.
   explicit TSuperficieQt(QPainter* painter, TCacheFontes* fontes = nullptr);
 
   void DefinePincelVazio() override;
@@ -41,7 +41,6 @@ class TSuperficieQt : public ISuperficie {
   QRectF ContornoFigura(const TRetangulo& r) const;
 
   QPainter* FPainter;
-  std::unique_ptr<TCacheFontes> FFontesProprias;
   TCacheFontes* FFontes;
   TDescricaoFonte FDescricao;
   TFonteQt* FFonte = nullptr;
@@ -50,6 +49,8 @@ class TSuperficieQt : public ISuperficie {
   int FRecuoCaneta = 0;  // inside-frame pens keep figures within their rectangle
   QTransform FTransformacaoBase;
   TModoPintor FModo = mpNenhum;
+  bool FPincelVazio = false;
+  bool FGirado = false;  // the painter still holds the last rotated text's transform
   const TFonteQt* FFonteNoPintor = nullptr;
   std::unordered_map<std::string, TImagemQt> FImagens;
 };
