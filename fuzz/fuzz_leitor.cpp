@@ -1,5 +1,6 @@
 // Layout file reader on arbitrary bytes: every input either reads or fails with the system's
-// message; what reads is written and read again to the same text.
+// message. What reads is written and read again; from the second writing on the text must stay
+// the same (the first may still renumber names when stray blocks left a later root).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // a value no file can hold (not a finite number)
   }
   std::unique_ptr<TComponent> relido(AbreLayoutDeTexto(texto, nullptr));
-  if (!relido || LayoutParaTexto(*relido) != texto) std::abort();
+  if (!relido) std::abort();
+  const std::string segundo = LayoutParaTexto(*relido);
+  relido.reset(AbreLayoutDeTexto(segundo, nullptr));
+  if (!relido || LayoutParaTexto(*relido) != segundo) std::abort();
   return 0;
 }
