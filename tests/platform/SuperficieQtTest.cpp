@@ -102,6 +102,30 @@ TEST(SuperficieQt, TextIsClippedToItsRectangle) {
       << caixa.x() << "," << caixa.y() << " " << caixa.width() << "x" << caixa.height();
 }
 
+// Glyphs of italic faces reach past the text's advance; the rectangle still cuts them off.
+TEST(SuperficieQt, OverhangingInkIsClippedAtTheEdges) {
+  TDescricaoFonte d = Fonte(-30);
+  d.Italico = true;
+  auto desenha = [&](const TRetangulo& recorte, TTamanho& t) {
+    QImage img = ImagemBranca(200, 80);
+    QPainter p(&img);
+    TSuperficieQt s(&p);
+    s.DefineFonte(d);
+    t = s.MedeTexto("jjf");
+    s.EscreveTexto(50, 20, recorte, "jjf");
+    p.end();
+    return CaixaEscura(img);
+  };
+  TTamanho t;
+  QRect livre = desenha(kTudo, t);
+  ASSERT_TRUE(livre.left() < 50 && livre.right() >= 50 + t.Largura) << "no overhang to test";
+  // Each edge alone: the rest of the rectangle leaves room.
+  QRect esquerda = desenha({50, 0, 50 + t.Largura + 30, 80}, t);
+  EXPECT_EQ(esquerda.left(), 50);
+  QRect direita = desenha({20, 0, 50 + t.Largura, 80}, t);
+  EXPECT_EQ(direita.right(), 50 + t.Largura - 1);
+}
+
 // Rotation turns the text about its top-left point, counter-clockwise on the page.
 TEST(SuperficieQt, RotatedTextStaysInTheBoxOfItsTurnedCell) {
   for (int escapamento : {0, 450, 900, 1800, 2700, -900}) {
