@@ -1,6 +1,7 @@
 #include "platform/qt/FonteQt.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <climits>
@@ -35,7 +36,12 @@ QFont::Weight PesoQt(int peso) {
 
 QFont FonteQt(const TDescricaoFonte& d) {
   QFont f;
-  if (!d.Face.empty()) f.setFamily(TextoQt(d.Face));
+  if (!d.Face.empty()) {
+    f.setFamily(TextoQt(d.Face));
+    // Name the face actually used, so that SVG viewers draw the text with the metrics it was
+    // laid out with.
+    f.setFamily(QFontInfo(f).family());
+  }
   if (d.Pitch == fpFixed) f.setFixedPitch(true);
   f.setWeight(PesoQt(d.Peso));
   f.setItalic(d.Italico);
