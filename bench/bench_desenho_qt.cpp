@@ -47,6 +47,7 @@ struct TPaginaBench {
   }
 };
 
+// A new surface per page, as the designer's redraw makes it; fonts stay in the process's cache.
 void BM_DesenhaLayoutQPicture(benchmark::State& state) {
   TPaginaBench pagina(1000);
   const TContextoDesenho contexto{"", ""};
@@ -60,22 +61,6 @@ void BM_DesenhaLayoutQPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DesenhaLayoutQPicture)->Unit(benchmark::kMillisecond);
-
-// The designer can keep its fonts from one redraw to the next.
-void BM_DesenhaLayoutQPictureFontesGuardadas(benchmark::State& state) {
-  TPaginaBench pagina(1000);
-  const TContextoDesenho contexto{"", ""};
-  TCacheFontes fontes;
-  for (auto _ : state) {
-    QPicture figura;
-    QPainter painter(&figura);
-    TSuperficieQt superficie(&painter, &fontes);
-    DesenhaLayout(pagina.layout, "", &superficie, nullptr, false, 0, contexto);
-    painter.end();
-    benchmark::DoNotOptimize(figura.size());
-  }
-}
-BENCHMARK(BM_DesenhaLayoutQPictureFontesGuardadas)->Unit(benchmark::kMillisecond);
 
 void BM_GravaPaginaPdf(benchmark::State& state) {
   TPaginaBench pagina(static_cast<int>(state.range(0)));

@@ -70,6 +70,15 @@ TEST_F(GravaPaginaQt, SvgAndPdfHaveThePageSize) {
   EXPECT_TRUE(s.contains("width=\"210mm\" height=\"297mm\"")) << s.left(400).toStdString();
   EXPECT_TRUE(s.contains("viewBox=\"0 0 794 1123\""));
 
+  // Text names the face it was measured with, which other programs can find.
+  GravaPagina(svg, soSvg, {210, 297}, [](ISuperficie& s) {
+    TFont fonte;
+    fonte.SetName("Tahoma");
+    s.DefineFonte(fonte);
+    s.EscreveTexto(10, 10, {0, 0, 700, 100}, "Quadrel");
+  });
+  EXPECT_TRUE(Le(svg).contains("font-family=\"DejaVu Sans\""));
+
   std::string pdf = Caminho("pagina.pdf");
   GravaPagina(pdf, soPdf, {100, 50}, Moldura);
   QByteArray d = Le(pdf);

@@ -36,12 +36,7 @@ QFont::Weight PesoQt(int peso) {
 
 QFont FonteQt(const TDescricaoFonte& d) {
   QFont f;
-  if (!d.Face.empty()) {
-    f.setFamily(TextoQt(d.Face));
-    // Name the face actually used, so that SVG viewers draw the text with the metrics it was
-    // laid out with.
-    f.setFamily(QFontInfo(f).family());
-  }
+  if (!d.Face.empty()) f.setFamily(TextoQt(d.Face));
   if (d.Pitch == fpFixed) f.setFixedPitch(true);
   f.setWeight(PesoQt(d.Peso));
   f.setItalic(d.Italico);
@@ -77,7 +72,11 @@ constexpr std::int16_t kDesconhecido = INT16_MIN;
 }
 
 TFonteQt::TFonteQt(const QFont& fonte)
-    : Fonte(fonte), Metricas(fonte), Altura(Metricas.ascent() + Metricas.descent()) {
+    : Fonte(fonte),
+      FonteInstalada(fonte),
+      Metricas(fonte),
+      Altura(Metricas.ascent() + Metricas.descent()) {
+  FonteInstalada.setFamily(QFontInfo(fonte).family());
   FEsquerda.fill(kDesconhecido);
   FDireita.fill(kDesconhecido);
 }

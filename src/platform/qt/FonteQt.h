@@ -25,6 +25,9 @@ QFont FonteQt(const TDescricaoFonte& descricao);
 struct TFonteQt {
   explicit TFonteQt(const QFont& fonte);
   QFont Fonte;
+  // The same font under the name of the face installed in its place: files read elsewhere (SVG)
+  // then draw the text with the metrics it was laid out with.
+  QFont FonteInstalada;
   QFontMetrics Metricas;
   int Altura;  // ascent + descent
 

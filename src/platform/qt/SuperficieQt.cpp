@@ -21,7 +21,9 @@ TSuperficieQt::TSuperficieQt(QPainter* painter, TCacheFontes* fontes)
       FDescricao(DescricaoDaFonte(TFont())),
       FCaneta(QColor(Qt::black), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
       FCanetaTexto(CanetaTexto(FDescricao.Cor)),
-      FTransformacaoBase(painter->worldTransform()) {}
+      FTransformacaoBase(painter->worldTransform()),
+      FNomeiaInstalada(painter->device() == nullptr ||
+                       painter->device()->devType() != QInternal::Picture) {}
 
 void TSuperficieQt::DefinePincelVazio() {
   FPainter->setBrush(Qt::NoBrush);
@@ -86,7 +88,7 @@ TTamanho TSuperficieQt::MedeTexto(std::string_view texto) {
 void TSuperficieQt::PreparaTexto() {
   if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
   if (FFonteNoPintor != FFonte) {
-    FPainter->setFont(FFonte->Fonte);
+    FPainter->setFont(FNomeiaInstalada ? FFonte->FonteInstalada : FFonte->Fonte);
     FFonteNoPintor = FFonte;
   }
   if (FModo != mpTexto) {

@@ -50,7 +50,8 @@ class TSuperficieQt : public ISuperficie {
   QTransform FTransformacaoBase;
   TModoPintor FModo = mpNenhum;
   bool FPincelVazio = false;
-  bool FGirado = false;  // the painter still holds the last rotated text's transform
+  bool FNomeiaInstalada;  // the output is read by other programs
+  bool FGirado = false;   // the painter still holds the last rotated text's transform
   const TFonteQt* FFonteNoPintor = nullptr;
   std::unordered_map<std::string, TImagemQt> FImagens;
 };
