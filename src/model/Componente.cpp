@@ -1,7 +1,7 @@
 #include "model/Componente.h"
 
-#include <strings.h>
 #include <algorithm>
+#include <iterator>
 
 namespace quadrel {
 
@@ -22,25 +22,44 @@ bool EhIdentificador(const std::string& s) {
                      [&](char c) { return letra(c) || (c >= '0' && c <= '9'); });
 }
 
+namespace {
+// Names are ASCII identifiers, so ASCII upper-casing compares them without regard to case.
+std::string ChaveNome(const std::string& nome) {
+  std::string chave = nome;
+  for (char& c : chave)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return chave;
+}
+}  // namespace
+
 void TComponent::ValidaNomeUnico(const TComponent* componente, const std::string& nome) const {
   if (nome.empty()) return;
-  for (TComponent* irmao : FComponents)
-    if (irmao != componente && strcasecmp(irmao->FName.c_str(), nome.c_str()) == 0)
-      throw EErro("A component named " + nome + " already exists");
+  auto it = FPorNome.find(ChaveNome(nome));
+  if (it != FPorNome.end() && it->second != componente)
+    throw EErro("A component named " + nome + " already exists");
 }
 
 void TComponent::SetName(const std::string& nome) {
   if (nome == FName) return;
   if (!nome.empty() && !EhIdentificador(nome))
     throw EErro("''" + nome + "'' is not a valid component name");
-  if (FOwner != nullptr) FOwner->ValidaNomeUnico(this, nome);
+  if (FOwner != nullptr) {
+    FOwner->ValidaNomeUnico(this, nome);
+    if (!FName.empty()) FOwner->FPorNome.erase(ChaveNome(FName));
+    if (!nome.empty()) FOwner->FPorNome[ChaveNome(nome)] = this;
+  }
   FName = nome;
 }
 
 void TComponent::RemoveComponent(TComponent* filho) {
-  auto it = std::find(FComponents.begin(), FComponents.end(), filho);
-  if (it == FComponents.end()) return;
-  FComponents.erase(it);
+  // From the back: the destructor frees the last component first.
+  auto it = std::find(FComponents.rbegin(), FComponents.rend(), filho);
+  if (it == FComponents.rend()) return;
+  FComponents.erase(std::next(it).base());
+  if (!filho->FName.empty()) {
+    auto nome = FPorNome.find(ChaveNome(filho->FName));
+    if (nome != FPorNome.end() && nome->second == filho) FPorNome.erase(nome);
+  }
   filho->FOwner = nullptr;
 }
 
@@ -50,6 +69,7 @@ void TComponent::InsertComponent(TComponent* filho) {
   // A component has one owner: two lists holding it would free it twice.
   if (filho->FOwner != nullptr) filho->FOwner->RemoveComponent(filho);
   FComponents.push_back(filho);
+  if (!filho->FName.empty()) FPorNome[ChaveNome(filho->FName)] = filho;
   filho->FOwner = this;
 }
 

@@ -3,6 +3,7 @@
 // one property that holds them.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "util/Erro.h"
@@ -46,6 +47,8 @@ class TComponent : public TPersistent {
   std::string FName;
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
+  // Owned components by upper-cased name, so name checks stay constant-time on large sections.
+  std::unordered_map<std::string, TComponent*> FPorNome;
 };
 
 bool EhIdentificador(const std::string& s);

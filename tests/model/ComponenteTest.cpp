@@ -144,6 +144,14 @@ TEST(Componente, NameRules) {
   (new TloSessao(&layout))->SetName("");
   s1->SetName("ITEM_LO1");
   EXPECT_EQ(s1->Name(), "ITEM_LO1");
+  // A name given up by a rename or by a component that left is free again.
+  s1->SetName("Novo");
+  s2->SetName("item_lo1");
+  layout.RemoveComponent(s2);
+  std::unique_ptr<TloSessao> saiu(s2);
+  auto* s3 = new TloSessao(&layout);
+  s3->SetName("Item_LO1");
+  EXPECT_EQ(MensagemDe([&] { s3->SetName("NOVO"); }), "A component named NOVO already exists");
   // Without an owner there is nobody to clash with.
   TloSessao solta(nullptr);
   solta.SetName("ITEM_LO1");
