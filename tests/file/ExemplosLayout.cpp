@@ -131,26 +131,39 @@ std::unique_ptr<TloLayout> Formulario() {
                         "vencimento=10/01/2010", "valor=1890,00"})
     l->Variaveis.Add(v);
 
+  // The company's logo sits beside the layout file.
+  TloSessao* cab = Sessao(l.get(),
+                          "Cabe\xE7"
+                          "alho");
+  TItemLayout* i = Item(cab, 0, 0, 14, 40, "");
+  i->Imagem.Imagem = "logo.png";
+  i = Item(cab, 2, 45, 12, 190,
+           "'Boleto de cobran\xE7"
+           "a'");
+  Fonte(i, "Tahoma", 14, EstiloDe(fsBold));
+  i->Texto.AlinhamentoHorizontal = taRightJustify;
+  Moldura(cab, 16, 0, 16, 190, 1);  // a rule: top equals bottom
+
   TloSessao* s = Sessao(l.get(), "Ficha de compensa\xE7\xE3o");
-  TItemLayout* i = Moldura(s, 0, 0, 95, 190, 2);
+  i = Moldura(s, 20, 0, 115, 190, 2);
   i->Linhas.RoundRect = true;
   i->Linhas.CorDaLinha = 0x00800000;  // navy
-  i = Item(s, 2, 2, 8, 120, "'Cedente: ' cedente");
+  i = Item(s, 22, 2, 28, 120, "'Cedente: ' cedente");
   Fonte(i, "Tahoma", 9, EstiloDe(fsBold));
   i->Texto.AlinhamentoVertical = avSuperior;
-  i = Item(s, 2, 140, 8, 188, "vencimento");
+  i = Item(s, 22, 140, 28, 188, "vencimento");
   Fonte(i, "Tahoma", 9);
   i->Texto.Mascara = "%DAT,dd/mm/yyyy";
   i->Texto.AlinhamentoHorizontal = taRightJustify;
-  i = Item(s, 10, 2, 16, 120, "'Sacado: ' sacado");
+  i = Item(s, 30, 2, 36, 120, "'Sacado: ' sacado");
   Fonte(i, "Tahoma", 9);
-  i = Item(s, 10, 140, 16, 188, "valor");
+  i = Item(s, 30, 140, 36, 188, "valor");
   Fonte(i, "Tahoma", 9, EstiloDe(fsBold));
   i->Texto.Mascara = "%NUM,#,##0.00";
   i->Texto.AlinhamentoHorizontal = taRightJustify;
-  i = Moldura(s, 18, 2, 18.3, 188, 1);
+  i = Moldura(s, 38, 2, 38, 188, 1);
   i->Linhas.Linha = psDash;
-  i = Item(s, 20, 2, 60, 188,
+  i = Item(s, 40, 2, 80, 170,
            "'Instru\xE7\xF5"
            "es: n\xE3o receber ap\xF3s o vencimento. Ap\xF3s o vencimento, "
            "cobrar multa de 2% e juros de 0,033% ao dia. Em caso de d\xFAvidas, ligue para o "
@@ -158,15 +171,17 @@ std::unique_ptr<TloLayout> Formulario() {
   Fonte(i, "Tahoma", 8);
   i->Texto.WordWrap = true;
   i->Texto.AlinhamentoVertical = avSuperior;
-  i = Item(s, 20, 180, 90, 188, "'Autentica\xE7\xE3o mec\xE2nica'");
+  i = Item(s, 40, 180, 80, 188, "'Autentica\xE7\xE3o mec\xE2nica'");
   Fonte(i, "Tahoma", 6);
   i->Texto.AnguloTexto = 90;
-  i = Item(s, 64, 2, 77, 105, "'34191790010104351004791020150008291070026000'");
+  // 44 digits of Interleaved 2 of 5 take 632 drawing units; the item is exactly that wide
+  // (68 to 700 with the margin), so every module is two whole pixels, with a quiet zone
+  // around it inside the frame.
+  i = Item(s, 84, 8, 97, 175.185, "'34191790010104351004791020150008291070026000'");
   i->Imagem.Imagem = "#CODIGOBARRA#BCCODE_2_5_INTERLEAVED";
-  i = Item(s, 78, 2, 82, 105, "'34191790010104351004791020150008291070026000'");
+  i = Item(s, 98, 8, 102, 175.185, "'34191790010104351004791020150008291070026000'");
   Fonte(i, "Courier New", 7);
-  i = Item(s, 64, 130, 90, 186, "");
-  i->Imagem.Imagem = "logo.png";
+  i->Texto.AlinhamentoHorizontal = taCenter;
   return Nomeado(std::move(l));
 }
 

@@ -42,7 +42,10 @@ class Exemplos : public ::testing::Test {
     std::string c = Caminho(nome);
     GravaPagina(c, formato, PaginaDoLayout(layout), [&](ISuperficie& s) {
       TListaRAW lista;
-      DesenhaLayout(layout, "", &s, &lista, avalia, 0);
+      // Pictures named without a folder are found beside the examples.
+      TContextoDesenho contexto;
+      contexto.PastaLayout = QUADREL_SOURCE_DIR "/examples/";
+      DesenhaLayout(layout, "", &s, &lista, avalia, 0, contexto);
     });
     return c;
   }
@@ -56,25 +59,38 @@ class Exemplos : public ::testing::Test {
   QTemporaryDir FPasta;
 };
 
-TEST_F(Exemplos, FormShowsItsFrameTextsAndUprightRotatedLabel) {
+TEST_F(Exemplos, FormShowsItsLogoFrameTextsAndUprightRotatedLabel) {
   QImage img = DesenhaPng("formulario.lo");
   ASSERT_EQ(img.size(), QSize(794, 1123));
-  // Frame of the whole form, 10 mm in from the page's corner.
-  EXPECT_TRUE(teste::Escuro(img.pixel(38, 200)));
-  EXPECT_TRUE(teste::Escuro(img.pixel(400, 38)));
-  // Nothing below the form.
-  EXPECT_TRUE(CaixaEscura(img, QRect(0, 405, 794, 718)).isNull());
+  // The logo beside the layout file, in the header's first 40 x 14 mm (an orange mark inside).
+  bool laranja = false;
+  for (int y = 38; y < 91 && !laranja; ++y)
+    for (int x = 38; x < 189 && !laranja; ++x) {
+      QColor c = img.pixelColor(x, y);
+      laranja = c.red() > 200 && c.green() > 100 && c.green() < 170 && c.blue() < 80;
+    }
+  EXPECT_TRUE(laranja);
+  // Frame of the slip, 10 mm in from the page's left edge and 30 mm down.
+  EXPECT_TRUE(teste::Escuro(img.pixel(38, 300)));
+  EXPECT_TRUE(teste::Escuro(img.pixel(400, 113)));
+  // Nothing below the slip.
+  EXPECT_TRUE(CaixaEscura(img, QRect(0, 480, 794, 643)).isNull());
   // Text of the first item in its box, hanging from the box's top.
-  QRect cedente = CaixaEscura(img, QRect(46, 46, 300, 22));
+  QRect cedente = CaixaEscura(img, QRect(46, 121, 300, 22));
   ASSERT_FALSE(cedente.isNull());
-  EXPECT_LE(cedente.top(), 52);
+  EXPECT_LE(cedente.top(), 127);
   // The label turned by 90 degrees runs up its narrow box.
-  QRect rotulo = CaixaEscura(img, QRect(718, 114, 30, 264));
+  QRect rotulo = CaixaEscura(img, QRect(718, 189, 30, 151));
   ASSERT_FALSE(rotulo.isNull());
   EXPECT_GT(rotulo.height(), 3 * rotulo.width());
 }
 
-TEST_F(Exemplos, FormBarcodeDecodesFromTheVectorPage) {
+TEST_F(Exemplos, FormBarcodeDecodesFromThePageAndFromTheVectorPage) {
+  QImage png = DesenhaPng("formulario.lo");
+  QString arquivo = FPasta.path() + "/pagina.png";
+  ASSERT_TRUE(png.save(arquivo));
+  EXPECT_EQ(LeCodigos(arquivo), "I2/5:34191790010104351004791020150008291070026000\n");
+
   auto raiz = Abre("formulario.lo");
   QSvgRenderer svg(
       QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.svg", soSvg, false)));
@@ -84,16 +100,9 @@ TEST_F(Exemplos, FormBarcodeDecodesFromTheVectorPage) {
   QPainter p(&pagina);
   svg.render(&p);
   p.end();
-  // The form puts its frame closer to the bars than a scanner's quiet zone: read the item's
-  // own rectangle (12-115 mm across, 74-87 mm down) on a white card.
-  const QRect item(45 * 4, 280 * 4, 390 * 4, 49 * 4);
-  QImage img = teste::ImagemBranca(item.width() + 400, item.height() + 400);
-  p.begin(&img);
-  p.drawImage(200, 200, pagina.copy(item));
-  p.end();
-  QString png = FPasta.path() + "/svg.png";
-  ASSERT_TRUE(img.save(png));
-  EXPECT_EQ(LeCodigos(png), "I2/5:34191790010104351004791020150008291070026000\n");
+  arquivo = FPasta.path() + "/svg.png";
+  ASSERT_TRUE(pagina.save(arquivo));
+  EXPECT_EQ(LeCodigos(arquivo), "I2/5:34191790010104351004791020150008291070026000\n");
 }
 
 TEST_F(Exemplos, ReceiptPageHasTheLayoutsSize) {
