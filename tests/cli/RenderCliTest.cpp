@@ -227,15 +227,15 @@ TEST(RawCli, PrintsTheSortedRowsOfACharacterGridPage) {
     std::size_t Quantas;
   } casos[] = {
       {{},  // texts as written, cut to their items' cells
-       {"5.0000\t5.0800\t147.3200\t5\t[fsBold]\ttaLeftJustify\temitente",
-        "5.0000\t177.8000\t228.6000\t6\t[fsBold]\ttaLeftJustify\t'NOTA N. ' n",
+       {"5.0000\t5.0800\t137.1600\t5\t[fsBold]\ttaLeftJustify\temitente",
+        "5.0000\t148.1667\t228.6000\t6\t[fsBold]\ttaLeftJustify\t'NOTA N. ' numero",
         "16.0000\t7.6200\t198.1200\t10\t[]\ttaLeftJustify\t'Destinat\xC3\xA1rio: ' cliente",
         "30.0000\t8.4667\t228.6000\t12\t[fsUnderline]\ttaLeftJustify\t'C\xC3\x93"
         "D  DESCRI\xC3\x87\xC3\x83O'"},
        10},
       {{"--evaluate", "--var", "cliente=Jos\xC3\xA9", "--var", "numero=42"},
-       {"5.0000\t5.0800\t147.3200\t5\t[fsBold]\ttaLeftJustify\t",
-        "5.0000\t177.8000\t228.6000\t6\t[fsBold]\ttaLeftJustify\tNOTA N. 42",
+       {"5.0000\t5.0800\t137.1600\t5\t[fsBold]\ttaLeftJustify\t",
+        "5.0000\t148.1667\t228.6000\t6\t[fsBold]\ttaLeftJustify\tNOTA N. 42",
         "16.0000\t7.6200\t198.1200\t10\t[]\ttaLeftJustify\tDestinatario: Jose"},
        10},
       {{"--section", "Rodap\xC3\xA9"},

@@ -207,8 +207,8 @@ std::unique_ptr<TloLayout> NotaMatricial() {
   TloSessao* cab = Sessao(l.get(),
                           "Cabe\xE7"
                           "alho");
-  raw(Item(cab, 5, 10, 12, 150, "emitente"), tf5cpi, EstiloDe(fsBold));
-  raw(Item(cab, 5, 180, 9, 230, "'NOTA N. ' numero"), tf6cpi, EstiloDe(fsBold));
+  raw(Item(cab, 5, 10, 12, 140, "emitente"), tf5cpi, EstiloDe(fsBold));
+  raw(Item(cab, 5, 150, 9, 230, "'NOTA N. ' numero"), tf6cpi, EstiloDe(fsBold));
   raw(Item(cab, 16, 10, 20, 200, "'Destinat\xE1rio: ' cliente"), tf10cpi);
 
   TloSessao* corpo = Sessao(l.get(), "Produtos");
