@@ -32,16 +32,19 @@ struct TDescricaoFonte {
   int LarguraMedia = 0;  // average character width; 0 lets the face decide
   int Escapamento = 0;   // tenths of a degree, counter-clockwise
   int Orientacao = 0;
-  int Peso = 0;          // 0 default, 400 normal, 700 bold
+  int Peso = 0;  // 0 default, 400 normal, 700 bold
   bool Italico = false;
   bool Sublinhado = false;
   bool Riscado = false;
   TFontCharset Charset = DEFAULT_CHARSET;
   TFontPitch Pitch = fpDefault;
-  std::string Face;  // Windows-1252
+  std::string Face;           // Windows-1252
   TColor Cor = clWindowText;  // kept with the font, as the original font object does
   bool operator==(const TDescricaoFonte&) const = default;
 };
+
+// The logical description of a model font (weight 400 or 700, no escapement).
+TDescricaoFonte DescricaoDaFonte(const TFont& fonte);
 
 // A picture painted by the engine itself (barcodes): rows of $00RRGGBB pixels.
 struct TBitmap {
@@ -49,8 +52,10 @@ struct TBitmap {
   std::vector<std::uint32_t> Pixels;  // Largura x Altura, row by row
   TBitmap() = default;
   TBitmap(int largura, int altura, std::uint32_t cor = 0x00FFFFFF)
-      : Largura(largura), Altura(altura),
-        Pixels(static_cast<std::size_t>(largura > 0 ? largura : 0) * (altura > 0 ? altura : 0), cor) {}
+      : Largura(largura),
+        Altura(altura),
+        Pixels(static_cast<std::size_t>(largura > 0 ? largura : 0) * (altura > 0 ? altura : 0),
+               cor) {}
 };
 
 class ISuperficie {

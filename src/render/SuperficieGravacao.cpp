@@ -7,7 +7,7 @@ namespace quadrel {
 TSuperficieGravacao::TSuperficieGravacao(int larguraCaractere, int alturaCaractere)
     : LarguraCaractere(larguraCaractere), AlturaCaractere(alturaCaractere) {
   FLarguras.fill(-1);
-  FFonte = DescricaoDe(TFont());
+  FFonte = DescricaoDaFonte(TFont());
 }
 
 TOperacaoGravada& TSuperficieGravacao::Grava(TTipoOperacao tipo) {
@@ -29,22 +29,8 @@ void TSuperficieGravacao::DefineCaneta(TPenStyle estilo, int largura, TColor cor
   Grava(toCaneta);
 }
 
-TDescricaoFonte TSuperficieGravacao::DescricaoDe(const TFont& fonte) {
-  TDescricaoFonte d;
-  d.Altura = fonte.Height();
-  d.Peso = TemEstilo(fonte.Style, fsBold) ? 700 : 400;
-  d.Italico = TemEstilo(fonte.Style, fsItalic);
-  d.Sublinhado = TemEstilo(fonte.Style, fsUnderline);
-  d.Riscado = TemEstilo(fonte.Style, fsStrikeOut);
-  d.Charset = fonte.Charset;
-  d.Pitch = fonte.Pitch;
-  d.Face = fonte.Name();
-  d.Cor = fonte.Color;
-  return d;
-}
-
 void TSuperficieGravacao::DefineFonte(const TFont& fonte) {
-  FFonte = DescricaoDe(fonte);
+  FFonte = DescricaoDaFonte(fonte);
   Grava(toFonte);
 }
 

@@ -68,9 +68,6 @@ class TSuperficieGravacao : public ISuperficie {
 
   void DefineLarguraCaractere(unsigned char c, int largura);
 
-  // The font description a model font gives (what DefineFonte(TFont) makes current).
-  static TDescricaoFonte DescricaoDe(const TFont& fonte);
-
   int LarguraCaractere;
   int AlturaCaractere;
   std::vector<TOperacaoGravada> Operacoes;

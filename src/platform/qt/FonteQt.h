@@ -14,9 +14,6 @@
 
 namespace quadrel {
 
-// The logical description Windows makes of a font object (no width, no escapement).
-TDescricaoFonte DescricaoDaFonte(const TFont& fonte);
-
 // Height: negative is the character height in pixels (the pixel size), positive the cell height
 // (ascent + descent), 0 a default of 12 pixels. A positive average width stretches the face so
 // its average character is that wide. Escapement and colour are not part of the font.
