@@ -1,8 +1,11 @@
 #pragma once
 // The command registry of quadrel-cli: each cmd_*.cpp registers one command with a static
 // TRegistraComando, so commands are added without touching the dispatcher.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "model/Layout.h"
 
 namespace quadrel::cli {
 
@@ -39,5 +42,13 @@ struct TOpcoesPagina {
 };
 TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, bool aceitaAvaliacao,
                              bool aceitaSessao);
+
+// The layout IN of a page command, opened whole, with the --var lines as its variable values.
+// Throws ELeitura when the file holds something other than a layout.
+std::unique_ptr<TloLayout> AbreLayoutPagina(const std::string& caminho,
+                                            const std::vector<std::string>& variaveis);
+
+// The folder of a layout file with its trailing "/", where its pictures are looked up.
+std::string PastaDoLayout(const std::string& caminho);
 
 }  // namespace quadrel::cli

@@ -2,12 +2,9 @@
 // character-grid page.
 #include <array>
 #include <charconv>
-#include <filesystem>
 
 #include "Comandos.h"
-#include "file/ArquivoLayout.h"
 #include "render/Composicao.h"
-#include "util/Erro.h"
 
 namespace quadrel::cli {
 namespace {
@@ -43,20 +40,12 @@ const char* NomeAlinhamento(TAlignment a) {
   return "taLeftJustify";
 }
 
-std::string PastaDe(const std::string& caminho) {
-  std::string pasta = std::filesystem::path(caminho).parent_path().string();
-  return (pasta.empty() ? std::string(".") : pasta) + "/";
-}
-
 int ExecutaRaw(const std::vector<std::string>& args) {
   TOpcoesPagina opcoes = LeOpcoesPagina(args, true, true);
   if (opcoes.Posicionais.size() != 1) throw EUso{"needs exactly one IN"};
-  std::unique_ptr<TComponent> raiz = AbreLayoutCompleto(opcoes.Posicionais[0]);
-  auto* layout = dynamic_cast<TloLayout*>(raiz.get());
-  if (layout == nullptr) throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
-  for (const std::string& v : opcoes.Variaveis) layout->ValoresVariaveis.Add(v);
+  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(opcoes.Posicionais[0], opcoes.Variaveis);
   TContextoDesenho contexto;
-  contexto.PastaLayout = PastaDe(opcoes.Posicionais[0]);
+  contexto.PastaLayout = PastaDoLayout(opcoes.Posicionais[0]);
 
   TListaRAW lista;
   DesenhaLayout(*layout, opcoes.Sessao, nullptr, &lista, opcoes.Avalia, 0, contexto);

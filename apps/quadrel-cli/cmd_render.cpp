@@ -2,14 +2,11 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "Comandos.h"
-#include "file/ArquivoLayout.h"
 #include "platform/qt/PaginaQt.h"
 #include "platform/qt/Plataforma.h"
 #include "render/Composicao.h"
-#include "util/Erro.h"
 
 namespace quadrel::cli {
 namespace {
@@ -17,11 +14,6 @@ namespace {
 // Qt's own chatter (missing runtime folders, decoder warnings) is not the command's output.
 void SoErrosFatais(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
   if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(mensagem));
-}
-
-std::string PastaDe(const std::string& caminho) {
-  std::string pasta = std::filesystem::path(caminho).parent_path().string();
-  return (pasta.empty() ? std::string(".") : pasta) + "/";
 }
 
 int ExecutaRender(const std::vector<std::string>& args) {
@@ -32,12 +24,9 @@ int ExecutaRender(const std::vector<std::string>& args) {
   TFormatoSaida formato;
   if (!FormatoPelaExtensao(saida, formato)) throw EUso{"OUT must end in .png, .svg or .pdf"};
 
-  std::unique_ptr<TComponent> raiz = AbreLayoutCompleto(entrada);
-  auto* layout = dynamic_cast<TloLayout*>(raiz.get());
-  if (layout == nullptr) throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
-  for (const std::string& v : opcoes.Variaveis) layout->ValoresVariaveis.Add(v);
+  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes.Variaveis);
   TContextoDesenho contexto;
-  contexto.PastaLayout = PastaDe(entrada);
+  contexto.PastaLayout = PastaDoLayout(entrada);
 
   // No window is ever shown: a display is neither needed nor wanted.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

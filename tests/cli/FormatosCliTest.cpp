@@ -1,53 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ProcessoCli.h"
+
 namespace {
 
-struct TResultadoCli {
-  int Codigo = -1;
-  std::string Saida, Erro;
-};
-
-std::string LeDescritor(int fd) {
-  std::string r;
-  char buf[4096];
-  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) r.append(buf, n);
-  close(fd);
-  return r;
-}
-
-// Runs quadrel-cli with only the given locale variables set.
-TResultadoCli RodaComLocale(std::vector<std::string> ambiente, std::vector<std::string> args) {
-  args.insert(args.begin(), QUADREL_CLI);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int saida[2], erro[2];
-  if (pipe(saida) != 0 || pipe(erro) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(saida[1], 1);
-    dup2(erro[1], 2);
-    close(saida[0]), close(erro[0]), close(saida[1]), close(erro[1]);
-    for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) unsetenv(v);
-    for (auto& a : ambiente) putenv(a.data());
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(saida[1]), close(erro[1]);
-  TResultadoCli r;
-  r.Saida = LeDescritor(saida[0]);
-  r.Erro = LeDescritor(erro[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.Codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using quadrel::teste::RodaCliSoComLocale;
+using quadrel::teste::TResultadoCli;
 
 TEST(FormatosCli, PrintsByTheLocaleOfTheEnvironment) {
   const std::vector<std::string> brasil = {"LC_ALL=pt_BR.UTF-8"};
@@ -90,7 +51,7 @@ TEST(FormatosCli, PrintsByTheLocaleOfTheEnvironment) {
       {{}, {"format-number", "#,##0.00", "1234567.891"}, "1,234,567.89\n", "C locale"},
   };
   for (auto& c : casos) {
-    const TResultadoCli r = RodaComLocale(c.Ambiente, c.Args);
+    const TResultadoCli r = RodaCliSoComLocale(c.Ambiente, c.Args);
     EXPECT_EQ(r.Codigo, 0) << c.Motivo << ": " << r.Erro;
     EXPECT_EQ(r.Saida, c.Saida) << c.Motivo;
   }
@@ -119,7 +80,7 @@ TEST(FormatosCli, ReportsFailuresAndMisuse) {
       {{"format-date", "dd"}, 2, "", "missing TEXT"},
   };
   for (auto& c : casos) {
-    const TResultadoCli r = RodaComLocale(brasil, c.Args);
+    const TResultadoCli r = RodaCliSoComLocale(brasil, c.Args);
     EXPECT_EQ(r.Codigo, c.Codigo) << c.Motivo << ": " << r.Erro;
     if (!c.Erro.empty()) {
       EXPECT_EQ(r.Erro, c.Erro) << c.Motivo;

@@ -1,84 +1,18 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../comum/Zbar.h"
+#include "ProcessoCli.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TResultado {
-  int Codigo = -1;
-  std::string Saida, Erro;
-};
-
-std::string LeTudo(int fd) {
-  std::string r;
-  char buf[4096];
-  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) r.append(buf, n);
-  close(fd);
-  return r;
-}
-
-TResultado RodaCli(std::vector<std::string> args) {
-  args.insert(args.begin(), QUADREL_CLI);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int saida[2], erro[2];
-  if (pipe(saida) != 0 || pipe(erro) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(saida[1], 1);
-    dup2(erro[1], 2);
-    close(saida[0]), close(erro[0]), close(saida[1]), close(erro[1]);
-    // A comma as decimal separator must not reach the printed millimetres.
-    setenv("LC_ALL", "pt_BR.UTF-8", 1);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(saida[1]), close(erro[1]);
-  TResultado r;
-  r.Saida = LeTudo(saida[0]);
-  r.Erro = LeTudo(erro[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.Codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string Exemplo(const char* nome) {
-  return std::string(QUADREL_SOURCE_DIR "/examples/") + nome;
-}
-
-std::string LeArquivo(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void GravaArquivo(const fs::path& p, const std::string& conteudo) {
-  std::ofstream(p, std::ios::binary) << conteudo;
-}
-
-// What zbarimg reads on the image ("TYPE:data" lines).
-std::string LeCodigos(const fs::path& png) {
-  std::string comando = "zbarimg -q '" + png.string() + "' 2>/dev/null";
-  std::string saida;
-  if (FILE* p = popen(comando.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) saida += buf;
-    pclose(p);
-  }
-  return saida;
-}
+using namespace quadrel::teste;
 
 // A one-item layout whose barcode text is the given expression, in section "S".
 std::string LayoutCodigoBarras(const std::string& texto) {
@@ -137,7 +71,7 @@ TEST_F(RenderCli, WritesEveryExampleInEveryFormat) {
   for (const auto& e : exemplos)
     for (const auto& f : formatos) {
       fs::path saida = FPasta / (std::string("pagina") + f.Extensao);
-      TResultado r = RodaCli({"render", Exemplo(e.Exemplo), saida.string(), "--evaluate"});
+      TResultadoCli r = RodaCli({"render", Exemplo(e.Exemplo), saida.string(), "--evaluate"});
       EXPECT_EQ(r.Codigo, 0) << e.Exemplo << f.Extensao << r.Erro;
       EXPECT_EQ(r.Erro, "") << e.Exemplo << f.Extensao;
       EXPECT_EQ(r.Saida, "");
@@ -165,7 +99,7 @@ TEST_F(RenderCli, VariablesAndSectionReachTheDrawing) {
   for (const auto& c : casos) {
     std::vector<std::string> args = {"render", entrada.string(), saida.string()};
     args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
-    TResultado r = RodaCli(args);
+    TResultadoCli r = RodaCli(args);
     ASSERT_EQ(r.Codigo, 0) << r.Erro;
     EXPECT_EQ(LeCodigos(saida), c.Lido) << c.Opcoes.size();
   }
@@ -186,7 +120,7 @@ TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
   };
   for (const auto& c : casos) {
     GravaArquivo(saida, "antes");
-    TResultado r = RodaCli({"render", c.Entrada, saida.string()});
+    TResultadoCli r = RodaCli({"render", c.Entrada, saida.string()});
     EXPECT_EQ(r.Codigo, 1);
     EXPECT_EQ(r.Erro, c.Erro);
     EXPECT_TRUE(LeArquivo(saida) == "antes") << c.Erro;
@@ -196,7 +130,7 @@ TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
   EXPECT_EQ(arquivos, 3) << "a temporary file was left behind";
 
   std::string semPasta = (FPasta / "nao" / "p.pdf").string();
-  TResultado r = RodaCli({"render", Exemplo("recibo.lo"), semPasta});
+  TResultadoCli r = RodaCli({"render", Exemplo("recibo.lo"), semPasta});
   EXPECT_EQ(r.Codigo, 1);
   EXPECT_EQ(r.Erro, "N\xC3\xA3o foi poss\xC3\xADvel gravar o arquivo \"" + semPasta + "\"\n");
 }
@@ -214,7 +148,7 @@ TEST(RenderCliUso, MisuseExitsWith2) {
       {"render", in, "p.png", "--section"},
   };
   for (const auto& args : casos) {
-    TResultado r = RodaCli(args);
+    TResultadoCli r = RodaCli(args);
     EXPECT_EQ(r.Codigo, 2) << args.back();
     EXPECT_NE(r.Erro.find("usage: quadrel-cli render IN OUT"), std::string::npos) << r.Erro;
   }
@@ -246,7 +180,7 @@ TEST(RawCli, PrintsTheSortedRowsOfACharacterGridPage) {
   for (const auto& c : casos) {
     std::vector<std::string> args = {"raw", Exemplo("nota-matricial.lo")};
     args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
-    TResultado r = RodaCli(args);
+    TResultadoCli r = RodaCli(args);
     ASSERT_EQ(r.Codigo, 0) << r.Erro;
     std::vector<std::string> linhas;
     std::istringstream s(r.Saida);
@@ -258,13 +192,13 @@ TEST(RawCli, PrintsTheSortedRowsOfACharacterGridPage) {
 }
 
 TEST(RawCli, ErrorsAndMisuse) {
-  TResultado grafico = RodaCli({"raw", Exemplo("formulario.lo")});
+  TResultadoCli grafico = RodaCli({"raw", Exemplo("formulario.lo")});
   EXPECT_EQ(grafico.Codigo, 1);
   EXPECT_EQ(grafico.Erro, "Canvas does not allow drawing\n");
   EXPECT_EQ(grafico.Saida, "");
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"raw"}, {"raw", "a.lo", "b.lo"}, {"raw", "a.lo", "--bogus"}}) {
-    TResultado r = RodaCli(args);
+    TResultadoCli r = RodaCli(args);
     EXPECT_EQ(r.Codigo, 2) << args.back();
     EXPECT_NE(r.Erro.find("usage: quadrel-cli raw IN"), std::string::npos) << r.Erro;
   }

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "ExemplosLayout.h"
+#include "LinhasLayout.h"
 #include "file/TextoComponente.h"
 #include "model/Layout.h"
 #include "util/Erro.h"
@@ -19,64 +20,49 @@ namespace quadrel {
 namespace {
 
 namespace fs = std::filesystem;
+using teste::Linhas;
 
 const std::string kPrimeira = std::string(kPrimeiraLinhaLayout) + "\r\n";
 
 std::string Arquivo(std::initializer_list<const char*> linhas) {
-  std::string s = kPrimeira;
-  for (const char* l : linhas) s += std::string(l) + "\r\n";
-  return s;
+  return kPrimeira + Linhas(linhas);
 }
 
 // The file a layout with one section and one item gives once it has been opened and saved.
 const std::string kRecibo = Arquivo({
-    "object Item_LO1: TloLayout",
-    "  Nome = 'Recibo'",
-    "  Tipo = trGrafico",
-    "  CodigosControle.Fonte5cpi = '27 80 18 14'",
-    "  CodigosControle.Fonte6cpi = '27 77 18 14'",
-    "  CodigosControle.Fonte10cpi = '27 80 18 20'",
-    "  CodigosControle.Fonte12cpi = '27 77 18 20'",
-    "  CodigosControle.Fonte17cpi = '27 80 15 20'",
-    "  CodigosControle.Fonte20cpi = '27 77 15 20'",
-    "  CodigosControle.AtivaNegrito = '27 69'",
-    "  CodigosControle.DesatNegrito = '27 70'",
-    "  CodigosControle.AtivaItalico = '27 52'",
-    "  CodigosControle.DesatItalico = '27 53'",
-    "  CodigosControle.AtivaSublinhado = '27 45 1'",
-    "  CodigosControle.DesatSublinhado = '27 45 0'",
-    "  CodigosControle.SaltoPagina = '12'",
-    "  CodigosControle.RetornoCarro = '13'",
-    "  CodigosControle.SaltoLinha = '10'",
-    "  CodigosControle.EntreLinhas = '27 51 1'",
-    "  CodigosControle.EntreLinhasDiv = 216",
-    "  CodigosControle.EntreLinhasTipo = tsPolegada",
-    "  Papel = A4",
-    "  Orientacao = poRetrato",
-    "  PagAlturaMM = 296.999660000000000000",
-    "  PagLarguraMM = 209.999580000000000000",
-    "  object Item_LO2: TloSessao",
-    "    Nome = 'Cabe'#231'alho'",
-    "    object Item_LO3: TItemLayout",
-    "      Posicao.Top = 10.000000000000000000",
-    "      Posicao.Left = 20.000000000000000000",
-    "      Posicao.Bottom = 15.000000000000000000",
-    "      Posicao.Right = 80.000000000000000000",
-    "      Texto.AlinhamentoVertical = avCentro",
-    "      Texto.TextoVariavel = 'Total'",
-    "      Texto.Fonte.Charset = DEFAULT_CHARSET",
-    "      Texto.Fonte.Color = clWindowText",
-    "      Texto.Fonte.Height = -11",
-    "      Texto.Fonte.Name = 'MS Sans Serif'",
-    "      Texto.Fonte.Style = []",
-    "      Texto.CaracterInicial = 0",
-    "      Texto.WordWrap = False",
-    "      Texto.WordWrapCtrlEnter = False",
-    "      Texto.SaltoLinhaMM = 4.233300000000000000",
-    "    end",
-    "  end",
-    "end",
-});
+                                "object Item_LO1: TloLayout",
+                                "  Nome = 'Recibo'",
+                                "  Tipo = trGrafico",
+                                "  CodigosControle.Fonte5cpi = '27 80 18 14'",
+                            }) +
+                            teste::kCodigosControleDesde6cpi +
+                            Linhas({
+                                "  Papel = A4",
+                                "  Orientacao = poRetrato",
+                                "  PagAlturaMM = 296.999660000000000000",
+                                "  PagLarguraMM = 209.999580000000000000",
+                                "  object Item_LO2: TloSessao",
+                                "    Nome = 'Cabe'#231'alho'",
+                                "    object Item_LO3: TItemLayout",
+                                "      Posicao.Top = 10.000000000000000000",
+                                "      Posicao.Left = 20.000000000000000000",
+                                "      Posicao.Bottom = 15.000000000000000000",
+                                "      Posicao.Right = 80.000000000000000000",
+                                "      Texto.AlinhamentoVertical = avCentro",
+                                "      Texto.TextoVariavel = 'Total'",
+                                "      Texto.Fonte.Charset = DEFAULT_CHARSET",
+                                "      Texto.Fonte.Color = clWindowText",
+                                "      Texto.Fonte.Height = -11",
+                                "      Texto.Fonte.Name = 'MS Sans Serif'",
+                                "      Texto.Fonte.Style = []",
+                                "      Texto.CaracterInicial = 0",
+                                "      Texto.WordWrap = False",
+                                "      Texto.WordWrapCtrlEnter = False",
+                                "      Texto.SaltoLinhaMM = 4.233300000000000000",
+                                "    end",
+                                "  end",
+                                "end",
+                            });
 
 std::unique_ptr<TComponent> Le(const std::string& conteudo) {
   return std::unique_ptr<TComponent>(AbreLayoutDeTexto(conteudo, nullptr));

@@ -4,17 +4,14 @@
 
 #include <string>
 
+#include "LinhasLayout.h"
 #include "model/Layout.h"
 #include "util/Erro.h"
 
 namespace quadrel {
 namespace {
 
-std::string Linhas(std::initializer_list<const char*> linhas) {
-  std::string s;
-  for (const char* l : linhas) s += std::string(l) + "\r\n";
-  return s;
-}
+using teste::Linhas;
 
 std::string BlocoDoNome(const std::string& nome) {
   TloSessao s(nullptr);
@@ -104,28 +101,13 @@ TEST(ComponenteParaTexto, LayoutWritesCodesAlwaysAndShowFlagOnlyWhenFalse) {
                                         "    'data=2')",
                                         "  CodigosControle.Inicializacao = '27 64'",
                                         "  CodigosControle.Fonte5cpi = ''",
-                                        "  CodigosControle.Fonte6cpi = '27 77 18 14'",
-                                        "  CodigosControle.Fonte10cpi = '27 80 18 20'",
-                                        "  CodigosControle.Fonte12cpi = '27 77 18 20'",
-                                        "  CodigosControle.Fonte17cpi = '27 80 15 20'",
-                                        "  CodigosControle.Fonte20cpi = '27 77 15 20'",
-                                        "  CodigosControle.AtivaNegrito = '27 69'",
-                                        "  CodigosControle.DesatNegrito = '27 70'",
-                                        "  CodigosControle.AtivaItalico = '27 52'",
-                                        "  CodigosControle.DesatItalico = '27 53'",
-                                        "  CodigosControle.AtivaSublinhado = '27 45 1'",
-                                        "  CodigosControle.DesatSublinhado = '27 45 0'",
-                                        "  CodigosControle.SaltoPagina = '12'",
-                                        "  CodigosControle.RetornoCarro = '13'",
-                                        "  CodigosControle.SaltoLinha = '10'",
-                                        "  CodigosControle.EntreLinhas = '27 51 1'",
-                                        "  CodigosControle.EntreLinhasDiv = 216",
-                                        "  CodigosControle.EntreLinhasTipo = tsPolegada",
-                                        "  Papel = A3",
-                                        "  Orientacao = poRetrato",
-                                        "  MostraNaTela = False",
-                                        "end",
-                                    }));
+                                    }) + teste::kCodigosControleDesde6cpi +
+                                        Linhas({
+                                            "  Papel = A3",
+                                            "  Orientacao = poRetrato",
+                                            "  MostraNaTela = False",
+                                            "end",
+                                        }));
   TloLayout lido(nullptr);
   TextoParaComponente(ComponenteParaTexto(l), lido);
   EXPECT_EQ(lido.CodigosControle.Fonte5cpi, "") << "an emptied code stays empty";

@@ -6,19 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "MensagemErro.h"
 #include "model/Layout.h"
 
 namespace quadrel {
 namespace {
 
-std::string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EErro& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using teste::MensagemDe;
 
 // A component that records its destruction steps: its own body, its sub-object (with the
 // number of components its owner still lists), then what the base class does.
@@ -76,7 +70,7 @@ TEST(Componente, FreeingASectionKeepsTheOthersInOrder) {
   TloSessao* secoes[3];
   for (int i = 0; i < 3; ++i) {
     secoes[i] = new TloSessao(&layout);
-    secoes[i]->SetName("S" + std::to_string(i));
+    secoes[i]->SetName(std::to_string(i).insert(0, "S"));  // g++ 12 warns wrongly on "S" + ...
   }
   new TSonda(secoes[1], "item", registro);
   delete secoes[1];

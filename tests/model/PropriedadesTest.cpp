@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "MensagemErro.h"
 #include "model/Layout.h"
 
 namespace quadrel {
@@ -205,14 +206,7 @@ TEST(Propriedades, StringListLinesTravelAsText) {
             TValorPropriedade(std::string("a=1\r\nb=2\r\n")));
 }
 
-std::string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EErro& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using teste::MensagemDe;
 
 TEST(Propriedades, PathAndValueErrors) {
   TArvore a;

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <cstdio>
 
+#include "../comum/Zbar.h"
 #include "Pixels.h"
 #include "file/ArquivoLayout.h"
 #include "platform/qt/PaginaQt.h"
@@ -16,18 +16,7 @@ namespace quadrel {
 namespace {
 
 using teste::CaixaEscura;
-
-// What zbarimg reads on the image ("TYPE:data" lines), empty when it finds nothing.
-std::string LeCodigos(const QString& png) {
-  std::string comando = "zbarimg -q '" + png.toStdString() + "' 2>/dev/null";
-  std::string saida;
-  if (FILE* p = popen(comando.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) saida += buf;
-    pclose(p);
-  }
-  return saida;
-}
+using teste::LeCodigos;
 
 class Exemplos : public ::testing::Test {
  protected:
@@ -89,7 +78,8 @@ TEST_F(Exemplos, FormBarcodeDecodesFromThePageAndFromTheVectorPage) {
   QImage png = DesenhaPng("formulario.lo");
   QString arquivo = FPasta.path() + "/pagina.png";
   ASSERT_TRUE(png.save(arquivo));
-  EXPECT_EQ(LeCodigos(arquivo), "I2/5:34191790010104351004791020150008291070026000\n");
+  EXPECT_EQ(LeCodigos(arquivo.toStdString()),
+            "I2/5:34191790010104351004791020150008291070026000\n");
 
   auto raiz = Abre("formulario.lo");
   QSvgRenderer svg(
@@ -102,7 +92,8 @@ TEST_F(Exemplos, FormBarcodeDecodesFromThePageAndFromTheVectorPage) {
   p.end();
   arquivo = FPasta.path() + "/svg.png";
   ASSERT_TRUE(pagina.save(arquivo));
-  EXPECT_EQ(LeCodigos(arquivo), "I2/5:34191790010104351004791020150008291070026000\n");
+  EXPECT_EQ(LeCodigos(arquivo.toStdString()),
+            "I2/5:34191790010104351004791020150008291070026000\n");
 }
 
 TEST_F(Exemplos, ReceiptPageHasTheLayoutsSize) {
@@ -148,7 +139,7 @@ TEST_F(Exemplos, BarcodesDecodeFromThePng) {
     item->Posicao.Right = 60;
     item->Texto.TextoVariavel = "codigo";
     item->Imagem.Imagem = c.Diretiva;
-    QString png = QString::fromStdString(Desenha(layout, "c.png", soPng, false));
+    std::string png = Desenha(layout, "c.png", soPng, false);
     EXPECT_EQ(LeCodigos(png), c.Lido) << c.Diretiva;
   }
 }

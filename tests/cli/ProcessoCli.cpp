@@ -1,0 +1,76 @@
+#include "ProcessoCli.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace quadrel::teste {
+namespace {
+
+std::string LeTudo(int fd) {
+  std::string r;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) r.append(buf, n);
+  close(fd);
+  return r;
+}
+
+TResultadoCli Roda(std::vector<std::string> args, std::vector<std::string> ambiente,
+                   bool semLocale) {
+  args.insert(args.begin(), QUADREL_CLI);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int saida[2], erro[2];
+  if (pipe(saida) != 0 || pipe(erro) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(saida[1], 1);
+    dup2(erro[1], 2);
+    close(saida[0]), close(erro[0]), close(saida[1]), close(erro[1]);
+    if (semLocale)
+      for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) unsetenv(v);
+    for (auto& a : ambiente) putenv(a.data());
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(saida[1]), close(erro[1]);
+  TResultadoCli r;
+  // stderr is small; reading stdout first cannot block on it.
+  r.Saida = LeTudo(saida[0]);
+  r.Erro = LeTudo(erro[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.Codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TResultadoCli RodaCli(std::vector<std::string> args, std::vector<std::string> ambiente) {
+  return Roda(std::move(args), std::move(ambiente), false);
+}
+
+TResultadoCli RodaCliSoComLocale(std::vector<std::string> ambiente, std::vector<std::string> args) {
+  return Roda(std::move(args), std::move(ambiente), true);
+}
+
+std::string Exemplo(const char* nome) {
+  return std::string(QUADREL_SOURCE_DIR "/examples/") + nome;
+}
+
+std::string LeArquivo(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void GravaArquivo(const std::filesystem::path& p, const std::string& conteudo) {
+  std::ofstream(p, std::ios::binary) << conteudo;
+}
+
+}  // namespace quadrel::teste

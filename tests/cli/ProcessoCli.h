@@ -1,0 +1,30 @@
+#pragma once
+// Running the built quadrel-cli as a child process, and the file chores its tests share.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quadrel::teste {
+
+struct TResultadoCli {
+  int Codigo = -1;
+  std::string Saida, Erro;
+};
+
+// Runs quadrel-cli with the arguments (no shell between), adding the "NAME=VALUE" variables to
+// the inherited environment. A comma as decimal separator must not reach numbers the command
+// prints in C notation, hence the Brazilian locale by default.
+TResultadoCli RodaCli(std::vector<std::string> args,
+                      std::vector<std::string> ambiente = {"LC_ALL=pt_BR.UTF-8"});
+
+// The same, with LC_ALL, LC_NUMERIC, LC_TIME and LANG removed first: only `ambiente` picks the
+// locale.
+TResultadoCli RodaCliSoComLocale(std::vector<std::string> ambiente, std::vector<std::string> args);
+
+// The path of a file in examples/.
+std::string Exemplo(const char* nome);
+
+std::string LeArquivo(const std::filesystem::path& p);
+void GravaArquivo(const std::filesystem::path& p, const std::string& conteudo);
+
+}  // namespace quadrel::teste
