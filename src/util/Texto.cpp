@@ -39,7 +39,9 @@ std::string SemAcentos(std::string_view texto) {
 }
 
 std::string MensagemInteiroInvalido(std::string_view texto) {
-  return "'" + std::string(texto) + "' is not a valid integer value";
+  std::string m(1, '\'');
+  m.append(texto).append("' is not a valid integer value");
+  return m;
 }
 
 std::int32_t InteiroDosDigitos(std::string_view texto) {
