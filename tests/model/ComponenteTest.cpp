@@ -70,7 +70,9 @@ TEST(Componente, FreeingASectionKeepsTheOthersInOrder) {
   TloSessao* secoes[3];
   for (int i = 0; i < 3; ++i) {
     secoes[i] = new TloSessao(&layout);
-    secoes[i]->SetName(std::to_string(i).insert(0, "S"));  // g++ 12 warns wrongly on "S" + ...
+    std::string nome = "S";
+    nome += static_cast<char>('0' + i);
+    secoes[i]->SetName(nome);
   }
   new TSonda(secoes[1], "item", registro);
   delete secoes[1];
