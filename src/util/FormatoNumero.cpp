@@ -247,7 +247,7 @@ std::string FormataNumero(const std::string& formato, double valor) {
   if (!std::isfinite(valor)) return NumeroGeral(valor);
   const std::vector<std::string_view> secoes = DivideSecoes(formato);
   auto secao = [&](std::size_t i) { return i < secoes.size() && !secoes[i].empty() ? i : 0; };
-  std::size_t usada = secao(valor < 0 ? 1 : 0);
+  std::size_t usada = secao(valor < 0 ? 1 : valor == 0 ? 2 : 0);
   if (secoes[usada].empty()) return NumeroGeral(valor);
   TAnalise a = AnalisaSecao(secoes[usada]);
   TDecimal d = ExpandeDecimal(valor);

@@ -40,6 +40,8 @@ TEST(FormataNumero, WritesByTheBrazilianSettings) {
       {"0;-0;'nada'", -0.4, "nada", "also from the negative section"},
       {"0.00;(0.00)", -0.001, "0,00", "no zero section: the first, without sign"},
       {";x", 5, "5", "an empty first section gives the general form"},
+      {";;'zero'", 0, "zero", "an exact zero takes the zero section, whatever the first"},
+      {";(0.00);'zero'", -0.001, "zero", "a rounded zero too"},
       {"", 1234.5, "1234,5", "an empty format gives the general form"},
       {"0.00", 0.125, "0,13", "halves away from zero"},
       {"0", -2.5, "-3", "halves away from zero on negatives"},
