@@ -26,6 +26,27 @@ class TLarguras {
   std::array<int, 256> FLargura;
 };
 
+// The width of a candidate line. The sum of its characters' widths is only an estimate: a surface
+// with fractional advances rounds each character alone but the whole line once, so the two part
+// by up to half a unit a character. Far from the limit the estimate decides; near it the surface
+// measures the line itself, which is the width it will be drawn with.
+class TMedidor {
+ public:
+  explicit TMedidor(ISuperficie& superficie) : FSuperficie(superficie), FLarguras(superficie) {}
+  long long operator()(char c) { return FLarguras(c); }
+  template <class Texto>
+  long long Largura(long long estimativa, std::size_t caracteres, long long limite,
+                    const Texto& texto) {
+    const long long folga = static_cast<long long>(caracteres) + 1;
+    if (estimativa > limite + folga || estimativa < limite - folga) return estimativa;
+    return FSuperficie.MedeTexto(texto()).Largura;
+  }
+
+ private:
+  ISuperficie& FSuperficie;
+  TLarguras FLarguras;
+};
+
 // Widths of the prefixes of a text, so any stretch is measured in constant time.
 template <class Largura>
 std::vector<long long> Acumula(const std::string& s, Largura& largura) {
@@ -76,14 +97,18 @@ void QuebraSuave(const std::string& texto, long long limite, TStringList& destin
     }
     const std::size_t fimPalavra = espaco.Apos(pos);
     const long long larguraPalavra = acumulada[fimPalavra] - acumulada[pos];
-    if (larguraLinha + larguraPalavra <= limite) {
+    const auto comPalavra = [&] { return linha + s.substr(pos, fimPalavra - pos); };
+    if (largura.Largura(larguraLinha + larguraPalavra, linha.size() + fimPalavra - pos, limite,
+                        comPalavra) <= limite) {
       linha.append(s, pos, fimPalavra - pos);
       larguraLinha += larguraPalavra;
       pos = fimPalavra < n ? fimPalavra + 1 : n;
       continue;
     }
     if (linha.empty()) {
-      while (pos < n && larguraLinha + largura(s[pos]) <= limite) {
+      const auto comCaractere = [&] { return linha + s[pos]; };
+      while (pos < n && largura.Largura(larguraLinha + largura(s[pos]), linha.size() + 1, limite,
+                                        comCaractere) <= limite) {
         larguraLinha += largura(s[pos]);
         linha += s[pos++];
       }
@@ -97,12 +122,12 @@ void QuebraSuave(const std::string& texto, long long limite, TStringList& destin
 }
 
 void QuebraRigida(const std::string& texto, long long limite, TStringList& destino,
-                  TLarguras& largura) {
+                  TMedidor& largura) {
   if (texto.empty()) return;
   if (texto.find('\r') == std::string::npos) {
     long long total = 0;
     for (char c : texto) total += largura(c);
-    if (total < limite) {
+    if (largura.Largura(total, texto.size(), limite, [&] { return texto; }) < limite) {
       destino.Add(texto);
       return;
     }
@@ -124,10 +149,16 @@ void QuebraRigida(const std::string& texto, long long limite, TStringList& desti
       if (c == ' ') {
         // The next word, up to and including the nearer space or carriage return.
         std::size_t fim = std::min(espaco.Apos(i + 1), retorno.Apos(i + 1));
-        long long larguraProxima = fim < n ? acumulada[fim + 1] - acumulada[i + 1] : 0;
-        termina = larguraLinha + larguraProxima >= limite;
+        const std::size_t depois = fim < n ? fim + 1 : i + 1;
+        termina = largura.Largura(larguraLinha + acumulada[depois] - acumulada[i + 1],
+                                  linha.size() + depois - i - 1, limite, [&] {
+                                    return linha + d.substr(i + 1, depois - i - 1);
+                                  }) >= limite;
       }
-      if (!termina && i + 1 < n && larguraLinha + largura(d[i + 1]) < limite) continue;
+      if (!termina && i + 1 < n &&
+          largura.Largura(larguraLinha + largura(d[i + 1]), linha.size() + 1, limite,
+                          [&] { return linha + d[i + 1]; }) < limite)
+        continue;
     }
     destino.Add(std::move(linha));
     linha.clear();
@@ -136,15 +167,20 @@ void QuebraRigida(const std::string& texto, long long limite, TStringList& desti
   if (!linha.empty()) destino.Add(std::move(linha));
 }
 
+// Counting characters is exact: the estimate is the length.
 struct TUmPorCaractere {
   long long operator()(char) const { return 1; }
+  template <class Texto>
+  long long Largura(long long estimativa, std::size_t, long long, const Texto&) const {
+    return estimativa;
+  }
 };
 
 }  // namespace
 
 void QuebraTextoLargura(const std::string& texto, int largura, TStringList& destino,
                         bool quebraCtrlEnter, ISuperficie& superficie) {
-  TLarguras larguras(superficie);
+  TMedidor larguras(superficie);
   if (quebraCtrlEnter)
     QuebraRigida(texto, largura, destino, larguras);
   else

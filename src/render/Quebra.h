@@ -5,9 +5,10 @@
 // negative ones included) still end: such a character is placed alone on its own line, so no
 // text is lost, and the text comes out one character a line.
 //
-// QuebraTextoLargura measures each distinct character once on the surface, in its current font,
-// and takes the width of a line as the sum of its characters' widths (text extents without
-// kerning), so the work grows linearly with the text.
+// QuebraTextoLargura measures in the surface's current font. Each distinct character is measured
+// once, and the sum of their widths settles every candidate line that is clearly narrower or
+// wider than the limit; only lines near the limit are measured whole, so the work stays close to
+// linear in the text.
 #include <string>
 
 #include "model/Layout.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "render/SuperficieGravacao.h"
@@ -104,15 +105,53 @@ TEST(QuebraTextoLargura, MedeNaFonteCorrenteDaSuperficie) {
   EXPECT_EQ(Largura("aW a", 40, false, s), (TLinhas{"aW ", "a"}));
 }
 
-TEST(QuebraTextoLargura, MedeCadaCaractereUmaVezSo) {
+// Advances in tenths of a unit, the whole text rounded once, as a surface with fractional glyph
+// advances measures it: a line is not as wide as the sum of its characters measured alone.
+class TSuperficieFracionaria : public TSuperficieGravacao {
+ public:
+  std::array<int, 256> Decimos{};
+  TTamanho MedeTexto(std::string_view texto) override {
+    ++Medicoes;
+    long long d = 0;
+    for (char c : texto) d += Decimos[static_cast<unsigned char>(c)];
+    return {static_cast<int>((d + 5) / 10), AlturaCaractere};
+  }
+};
+
+TEST(QuebraTextoLargura, MedeALinhaInteiraNaoASomaDosCaracteres) {
+  // One character alone measures 10 either way; five measure 52 at 10.4 and 48 at 9.6.
+  const struct {
+    TCaso Caso;
+    int Decimos;
+    bool Rigida;
+  } casos[] = {
+      {{"suave: a linha passa da largura", "abcde", 51, {"abcd", "e"}}, 104, false},
+      {{"suave: a linha cabe", "ab cd", 48, {"ab cd"}}, 96, false},
+      {{"rigida: texto inteiro cabe", "abcde", 49, {"abcde"}}, 96, true},
+      {{"rigida: linha e proximo caractere", "abcdefg", 52, {"abcd", "efg "}}, 104, true},
+      {{"rigida: linha e proxima palavra", "ab cd ef", 59, {"ab cd ", "ef "}}, 96, true},
+  };
+  for (const auto& c : casos) {
+    TSuperficieFracionaria s;
+    s.Decimos.fill(c.Decimos);
+    EXPECT_EQ(Largura(c.Caso.Texto, c.Caso.Limite, c.Rigida, s), c.Caso.Linhas) << c.Caso.Nome;
+  }
+}
+
+// Each distinct character is measured alone once; whole lines only near the limit, a few times
+// a line, so the work does not grow with the square of the line length.
+TEST(QuebraTextoLargura, MedeCadaCaractereUmaVezSoEPoucasLinhasInteiras) {
   TSuperficieGravacao s;
   std::string texto;
   for (int i = 0; i < 5000; ++i) texto += i % 7 ? "ab" : " \r\n";
-  Largura(texto, 300, false, s);
-  EXPECT_LE(s.Medicoes, 5);
+  for (bool rigida : {false, true}) {
+    s.Medicoes = 0;
+    const std::size_t linhas = Largura(texto, 300, rigida, s).size();
+    EXPECT_LE(s.Medicoes, static_cast<int>(5 + 2 * linhas)) << rigida;
+  }
   s.Medicoes = 0;
-  Largura(texto, 300, true, s);
-  EXPECT_LE(s.Medicoes, 5);
+  Largura(texto, 1000000, false, s);
+  EXPECT_LE(s.Medicoes, 5) << "far from the limit, nothing is measured whole";
 }
 
 // The splitting rules transcribed step by step, measuring whole candidate lines.
@@ -175,8 +214,15 @@ TEST(QuebraTextoLargura, ConcordaComARegraPassoAPassoEmTextosAleatorios) {
   std::mt19937 gerador(20261212);
   const std::string alfabeto = "abW \r\n";
   for (int rodada = 0; rodada < 4000; ++rodada) {
-    TSuperficieGravacao s(10, 20);
-    for (char c : alfabeto) s.DefineLarguraCaractere(static_cast<unsigned char>(c), gerador() % 30);
+    // Every other pair of rounds measures with fractional advances.
+    TSuperficieGravacao inteira(10, 20);
+    TSuperficieFracionaria fracionaria;
+    const bool emDecimos = rodada % 4 >= 2;
+    TSuperficieGravacao& s = emDecimos ? fracionaria : inteira;
+    for (char c : alfabeto) {
+      inteira.DefineLarguraCaractere(static_cast<unsigned char>(c), gerador() % 30);
+      fracionaria.Decimos[static_cast<unsigned char>(c)] = static_cast<int>(gerador() % 300);
+    }
     std::string texto(gerador() % 30, ' ');
     for (char& c : texto) c = alfabeto[gerador() % alfabeto.size()];
     const int limite = static_cast<int>(gerador() % 100) - 10;
@@ -184,7 +230,8 @@ TEST(QuebraTextoLargura, ConcordaComARegraPassoAPassoEmTextosAleatorios) {
     const TLinhas esperado =
         rigida ? ReferenciaRigida(texto, limite, s) : ReferenciaSuave(texto, limite, s);
     ASSERT_EQ(Largura(texto, limite, rigida, s), esperado)
-        << (rigida ? "rigida" : "suave") << " limite " << limite << " texto [" << texto << "]";
+        << (rigida ? "rigida" : "suave") << (emDecimos ? " em decimos" : "") << " limite " << limite
+        << " texto [" << texto << "]";
   }
 }
 
