@@ -73,9 +73,16 @@ std::string Utf8ParaWin1252(std::string_view s) {
     bool valido = i + n <= s.size();
     for (std::size_t k = 1; valido && k < n; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) valido = false;
-      else cp = (cp << 6) | (cc & 0x3F);
+      if ((cc & 0xC0) != 0x80)
+        valido = false;
+      else
+        cp = (cp << 6) | (cc & 0x3F);
     }
+    // Only the shortest form of a scalar value is UTF-8: an overlong form could smuggle in a
+    // character (an apostrophe, say) that a check of the bytes did not see.
+    constexpr char32_t kMinimo[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valido && (cp < kMinimo[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
+      valido = false;
     if (!valido) {
       r += '?';
       ++i;

@@ -14,8 +14,8 @@ TEST(AparaEspacos, RemovesOnlySurroundingSpaces) {
     const char* entrada;
     const char* esperado;
   } casos[] = {
-      {"  abc  ", "abc"}, {" a b ", "a b"}, {"abc", "abc"}, {"   ", ""}, {"", ""},
-      {"  abc   ", "abc"}, {"\tabc ", "\tabc"},  // only code 32 counts
+      {"  abc  ", "abc"},      {" a b ", "a b"},    {"abc", "abc"}, {"   ", ""}, {"", ""},
+      {"  abc   ", "abc"},     {"\tabc ", "\tabc"},  // only code 32 counts
       {" abc\r\n", "abc\r\n"},
   };
   for (const auto& c : casos) EXPECT_EQ(AparaEspacos(c.entrada), c.esperado) << c.entrada;
@@ -66,9 +66,20 @@ TEST(Win1252, MapsTheCodePageBothWays) {
 TEST(Win1252, ConvertsUtf8AtTheEdges) {
   EXPECT_EQ(Win1252ParaUtf8("Cabe\xE7\x61lho \x80"), "Cabeçalho €");
   EXPECT_EQ(Utf8ParaWin1252("Cabeçalho €"), "Cabe\xE7\x61lho \x80");
-  EXPECT_EQ(Utf8ParaWin1252("中"), "?");        // not in the code page
-  EXPECT_EQ(Utf8ParaWin1252("a\xC3"), "a?");    // cut sequence
-  EXPECT_EQ(Utf8ParaWin1252("\xFF" "b"), "?b");  // invalid lead byte
+  EXPECT_EQ(Utf8ParaWin1252("中"), "?");      // not in the code page
+  EXPECT_EQ(Utf8ParaWin1252("a\xC3"), "a?");  // cut sequence
+  EXPECT_EQ(Utf8ParaWin1252("\xFF"
+                            "b"),
+            "?b");  // invalid lead byte
+  // Ill-formed forms of characters the code page holds: overlong, surrogate, beyond U+10FFFF.
+  EXPECT_EQ(Utf8ParaWin1252("\xC1\x81"
+                            "b"),
+            "??b");                                                 // overlong "A"
+  EXPECT_EQ(Utf8ParaWin1252("\xE0\x80\xA7"), "???");                // overlong apostrophe
+  EXPECT_EQ(Utf8ParaWin1252("\xF0\x80\x82\xAC"), "????");           // overlong not sign
+  EXPECT_EQ(Utf8ParaWin1252("\xED\xA0\x80"), "???");                // surrogate
+  EXPECT_EQ(Utf8ParaWin1252("\xF4\x90\x80\x80"), "????");           // beyond the last code point
+  EXPECT_EQ(Utf8ParaWin1252("\xC2\xA0\xF4\x8F\xBF\xBF"), "\xA0?");  // shortest forms stay
 }
 
 TEST(CarregaFuncao, MissingLibrariesLeaveTheSlotsEmpty) {
