@@ -107,6 +107,20 @@ TEST_F(GravaPaginaQt, FailedDrawingLeavesTheTargetAsItWas) {
   }
 }
 
+TEST_F(GravaPaginaQt, PngTooLargeForMemoryFailsBeforeDrawing) {
+  // 378,000 pixels square: no page this size is ever drawn, whatever memory the system grants.
+  std::string c = Caminho("enorme.png");
+  bool desenhou = false;
+  try {
+    GravaPagina(c, soPng, {100000, 100000}, [&](ISuperficie&) { desenhou = true; });
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(e.Mensagem(), "N\xE3o foi poss\xEDvel gravar o arquivo \"" + c + "\"");
+  }
+  EXPECT_FALSE(desenhou);
+  EXPECT_TRUE(QDir(FPasta.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(GravaPaginaQt, UnwritableTargetFailsWithItsName) {
   std::string c = Caminho("nao/existe/p.png");
   try {

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <algorithm>
 
 #include "platform/qt/Plataforma.h"
 #include "platform/qt/SuperficieQt.h"
@@ -50,7 +51,13 @@ void Desenha(QPainter& painter, const TDesenhoPagina& desenho) {
   desenho(superficie);
 }
 
+// Sizes come from the layout file: a page beyond what a 32-bit image could ever hold (2 GB) is
+// refused before memory is asked for, rather than left to the system's mercy.
+constexpr long long kMaximoPixelsPng = 1LL << 29;
+
 void GravaPng(QIODevice& saida, const TTamanho& u, const TDesenhoPagina& desenho) {
+  if (static_cast<long long>(std::max(u.Largura, 1)) * std::max(u.Altura, 1) > kMaximoPixelsPng)
+    throw EArquivo("");
   QImage imagem(std::max(u.Largura, 1), std::max(u.Altura, 1), QImage::Format_RGB32);
   imagem.fill(Qt::white);
   {
