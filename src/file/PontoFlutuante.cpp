@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "util/Erro.h"
@@ -26,7 +25,10 @@ int DigitosDecisao(long double v, char (&digitos)[kDigitosDecisao + 1]) {
         std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, kDigitosDecisao - 1)
             .ptr;
   } else {
-    fim = buf + std::snprintf(buf, sizeof buf, "%.*Le", kDigitosDecisao - 1, v);
+    // Not printf: a locale with a decimal comma would slip its comma in among the digits.
+    fim =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kDigitosDecisao - 1)
+            .ptr;
   }
   int n = 0;
   const char* p = buf;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "util/Erro.h"
 
@@ -41,6 +43,18 @@ TEST(PontoFlutuante, SixteenDigitsOrEighteenDecimals) {
       {"extended precision value", 1.0L / 3.0L, "0.333333333333333300"},
   };
   for (const TCaso& c : casos) EXPECT_EQ(TextoPontoFlutuante(c.Valor), c.Esperado) << c.Porque;
+}
+
+// A GUI toolkit sets the process locale from the environment; a decimal comma there must not
+// reach the file.
+TEST(PontoFlutuante, DecimalCommaLocaleChangesNothing) {
+  const std::string antes = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") == nullptr) GTEST_SKIP() << "no pt_BR locale";
+  const std::string extendido = TextoPontoFlutuante(1.0L / 3.0L);
+  const std::string duplo = TextoPontoFlutuante(2.5);
+  std::setlocale(LC_NUMERIC, antes.c_str());
+  EXPECT_EQ(extendido, "0.333333333333333300");
+  EXPECT_EQ(duplo, "2.500000000000000000");
 }
 
 TEST(PontoFlutuante, NonFiniteValuesAreRefused) {
