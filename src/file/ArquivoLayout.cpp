@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "file/ArquivoSistema.h"
@@ -19,6 +20,8 @@ const std::string_view kPrimeiraLinhaLayout{"\x01\x02tamborel-layout\x02\x01", 1
 std::int32_t ContadorNomes = 0;
 
 namespace {
+
+constexpr const char* kMensagemArquivoInvalido = "Este n\xE3o \xE9 um arquivo de layout v\xE1lido.";
 
 // Sections hold items and layouts hold sections; nothing this system writes goes deeper than
 // three levels, and the bound keeps a hostile file from exhausting the stack.
@@ -68,8 +71,7 @@ class TLeitorLayout {
   TLeitorLayout(std::string_view dados, TComponent* dono) : FDados(dados), FDono(dono) {}
 
   TComponent* Le() {
-    if (LeLinha() != kPrimeiraLinhaLayout)
-      throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
+    if (LeLinha() != kPrimeiraLinhaLayout) throw ELeitura(kMensagemArquivoInvalido);
     std::string_view cabecalho = LeLinha();
     ContadorNomes = 1;
     TComponent* raiz = nullptr;
@@ -187,8 +189,21 @@ TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono) {
   return TLeitorLayout(conteudo, dono).Le();
 }
 
+namespace {
+// The verdict the reader gives on its first line, taken from the first bytes alone: the 19
+// bytes, then the end of the data, LF or CR LF.
+void ConferePrimeiraLinha(std::string_view inicio) {
+  const std::size_t n = kPrimeiraLinhaLayout.size();
+  const std::string_view resto = inicio.substr(std::min(n, inicio.size()));
+  if (inicio.substr(0, n) != kPrimeiraLinhaLayout ||
+      !(resto.empty() || resto[0] == '\n' || resto.substr(0, 2) == "\r\n"))
+    throw ELeitura(kMensagemArquivoInvalido);
+}
+}  // namespace
+
 TComponent* AbreLayout(const std::string& caminho, TComponent* dono) {
-  return AbreLayoutDeTexto(LeArquivoInteiro(caminho), dono);
+  return AbreLayoutDeTexto(
+      LeArquivoInteiro(caminho, kPrimeiraLinhaLayout.size() + 2, ConferePrimeiraLinha), dono);
 }
 
 std::unique_ptr<TComponent> AbreLayoutCompleto(const std::string& caminho) {

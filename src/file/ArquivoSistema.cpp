@@ -34,24 +34,36 @@ std::string DestinoReal(const std::string& caminho) {
 }  // namespace
 
 std::string LeArquivoInteiro(const std::string& caminho) {
+  return LeArquivoInteiro(caminho, 0, nullptr);
+}
+
+std::string LeArquivoInteiro(const std::string& caminho, std::size_t inicio,
+                             void (*confereInicio)(std::string_view)) {
   int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) FalhaArquivo("open", caminho, errno);
+  struct TFecha {
+    int Fd;
+    ~TFecha() { ::close(Fd); }
+  } fecha{fd};
   std::string dados;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && st.st_size > 0) dados.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
+  bool conferido = confereInicio == nullptr;
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int erro = errno;
-      ::close(fd);
-      FalhaArquivo("read", caminho, erro);
+      FalhaArquivo("read", caminho, errno);
     }
     if (n == 0) break;
     dados.append(buf, static_cast<std::size_t>(n));
+    if (!conferido && dados.size() >= inicio) {
+      confereInicio(dados);
+      conferido = true;
+    }
   }
-  ::close(fd);
+  if (!conferido) confereInicio(dados);
   return dados;
 }
 

@@ -289,6 +289,42 @@ TEST_F(ArquivoEmDisco, SystemErrorsNameTheFile) {
   EXPECT_EQ(Arquivos(), 1);
 }
 
+// The first line is checked as soon as it has arrived, so an endless or huge stream that is not
+// a layout is refused at once instead of being read whole into memory.
+TEST_F(ArquivoEmDisco, EndlessStreamIsRefusedByItsFirstLine) {
+  try {
+    AbreLayout("/dev/zero", nullptr);
+    ADD_FAILURE();
+  } catch (const ELeitura& e) {
+    EXPECT_STREQ(e.what(), "Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
+  }
+  // First lines that are right, or nearly right, in a file on disk.
+  const fs::path alvo = FPasta / "inicio.lo";
+  const std::string primeira(kPrimeiraLinhaLayout);
+  struct {
+    std::string Conteudo;
+    bool Valido;
+  } casos[] = {
+      {primeira, true},
+      {primeira + "\n", true},
+      {primeira + "\r\n", true},
+      {primeira + "\r", false},
+      {primeira + "\r\r\n", false},
+      {primeira + " \n", false},
+      {primeira.substr(0, 18), false},
+  };
+  for (const auto& c : casos) {
+    { std::ofstream(alvo, std::ios::binary) << c.Conteudo; }
+    bool valido = true;
+    try {
+      std::unique_ptr<TComponent> raiz(AbreLayout(alvo.string(), nullptr));
+    } catch (const ELeitura&) {
+      valido = false;
+    }
+    EXPECT_EQ(valido, c.Valido) << c.Conteudo.size() << " bytes";
+  }
+}
+
 TEST_F(ArquivoEmDisco, IncompleteFileIsAnErrorForOwnerlessReads) {
   const fs::path alvo = FPasta / "curto.lo";
   { std::ofstream(alvo, std::ios::binary) << kPrimeira; }
