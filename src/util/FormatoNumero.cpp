@@ -25,15 +25,19 @@ struct TDecimal {
   std::string Digitos;
 };
 
-TDecimal ExpandeDecimal(double v) {
+// Rounding to 15 digits must see the value itself: a first rounding to 18 digits could turn
+// ...4999 into ...5000 and carry. This many digits leave the sixteenth one exact.
+constexpr int kDigitosExatos = 60;
+
+TDecimal ExpandeDecimal(double v, int digitos = kDigitosSignificativos) {
   TDecimal d;
   d.Negativo = std::signbit(v);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.*e", kDigitosSignificativos - 1, std::fabs(v));
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.*e", digitos - 1, std::fabs(v));
   // "d.ddddddddddddddddde+XX"
   d.Digitos += buf[0];
-  d.Digitos.append(buf + 2, kDigitosSignificativos - 1);
-  d.Expoente = std::atoi(buf + kDigitosSignificativos + 2) + 1;
+  d.Digitos.append(buf + 2, digitos - 1);
+  d.Expoente = std::atoi(buf + digitos + 2) + 1;
   while (!d.Digitos.empty() && d.Digitos.back() == '0') d.Digitos.pop_back();
   if (d.Digitos.empty()) d.Expoente = 0;
   return d;
@@ -270,7 +274,7 @@ std::string FormataNumero(const std::string& formato, double valor) {
 std::string NumeroGeral(double valor) {
   if (std::isnan(valor)) return "NAN";
   if (std::isinf(valor)) return valor < 0 ? "-INF" : "INF";
-  TDecimal d = ExpandeDecimal(valor);
+  TDecimal d = ExpandeDecimal(valor, kDigitosExatos);
   ArredondaDecimalLonge(d, 15);
   if (d.Digitos.empty()) return "0";
   const char sep = ConfiguracoesRegionais().SeparadorDecimal;

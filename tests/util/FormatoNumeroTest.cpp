@@ -101,6 +101,8 @@ TEST(NumeroGeral, FifteenDigitsFixedOrWithExponent) {
       {"", 1.0 / 3, "0,333333333333333", "15 significant digits"},
       {"", 2.0 / 3, "0,666666666666667", "the fifteenth digit rounded"},
       {"", 0.1 + 0.2, "0,3", "noise beyond 15 digits disappears"},
+      {"", 0.5981097977230595, "0,598109797723059",
+       "0.598109797723059499752...: rounding to 18 digits first would carry"},
       {"", 123456789012345678.0, "1,23456789012346E17", "mantissa with separator"},
       {"", 1.5e-10, "1,5E-10", "negative exponent"},
       {"", 1e100, "1E100", "no leading zeros in the exponent"},
