@@ -47,9 +47,12 @@ std::string LeArquivoInteiro(const std::string& caminho, std::size_t inicio,
   } fecha{fd};
   std::string dados;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) dados.reserve(static_cast<std::size_t>(st.st_size));
+  const std::size_t tamanho =
+      ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
   char buf[65536];
   bool conferido = confereInicio == nullptr;
+  // Room for the whole file only once its beginning has been accepted.
+  if (conferido) dados.reserve(tamanho);
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
@@ -61,6 +64,7 @@ std::string LeArquivoInteiro(const std::string& caminho, std::size_t inicio,
     if (!conferido && dados.size() >= inicio) {
       confereInicio(dados);
       conferido = true;
+      dados.reserve(tamanho);
     }
   }
   if (!conferido) confereInicio(dados);
