@@ -1,7 +1,6 @@
 // render IN OUT [--evaluate] [--var NAME=VALUE]... [--section NAME]: the page as PNG, SVG or PDF.
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 
 #include "Comandos.h"
 #include "platform/qt/PaginaQt.h"
@@ -28,12 +27,12 @@ int ExecutaRender(const std::vector<std::string>& args) {
   TContextoDesenho contexto;
   contexto.PastaLayout = PastaDoLayout(entrada);
 
-  // No window is ever shown: a display is neither needed nor wanted.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // No window is ever shown: a display is neither needed nor wanted, so the platform a desktop
+  // session names (which aborts without its display) is overridden.
   qInstallMessageHandler(SoErrosFatais);
-  int argc = 1;
-  char nome[] = "quadrel-cli";
-  char* argv[] = {nome, nullptr};
+  char nome[] = "quadrel-cli", opcao[] = "-platform", plataforma[] = "offscreen";
+  char* argv[] = {nome, opcao, plataforma, nullptr};
+  int argc = 3;
   QGuiApplication aplicacao(argc, argv);
   IniciaPlataforma();
 

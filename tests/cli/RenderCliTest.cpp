@@ -135,6 +135,18 @@ TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
   EXPECT_EQ(r.Erro, "N\xC3\xA3o foi poss\xC3\xADvel gravar o arquivo \"" + semPasta + "\"\n");
 }
 
+TEST_F(RenderCli, NeedsNoDisplayWhateverTheEnvironmentNames) {
+  // A desktop session's platform (or a mistyped one) must not reach a command run from a script.
+  fs::path saida = FPasta / "recibo.png";
+  for (const char* plataforma : {"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=nenhuma"}) {
+    TResultadoCli r = RodaCli({"render", Exemplo("recibo.lo"), saida.string()},
+                              {"LC_ALL=pt_BR.UTF-8", plataforma, "DISPLAY=", "WAYLAND_DISPLAY="});
+    EXPECT_EQ(r.Codigo, 0) << plataforma << ": " << r.Erro;
+    EXPECT_TRUE(fs::exists(saida)) << plataforma;
+    fs::remove(saida);
+  }
+}
+
 TEST(RenderCliUso, MisuseExitsWith2) {
   const std::string in = Exemplo("recibo.lo");
   const std::vector<std::vector<std::string>> casos = {
