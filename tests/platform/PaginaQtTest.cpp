@@ -31,8 +31,9 @@ TEST(PaginaQt, FormatByExtension) {
 TEST(PaginaQt, PageWithoutSizeIsA4Portrait) {
   TloLayout novo(nullptr);
   TPaginaMM p = PaginaDoLayout(novo);
-  EXPECT_EQ(p.LarguraMM, 210);
-  EXPECT_EQ(p.AlturaMM, 297);
+  // The system's own A4, so that a new layout and an A4 one give the same files.
+  EXPECT_DOUBLE_EQ(p.LarguraMM, 209.99958);
+  EXPECT_DOUBLE_EQ(p.AlturaMM, 296.99966);
   EXPECT_EQ(UnidadesDaPagina(p), (TTamanho{794, 1123}));  // 793.8 and 1122.66
   EXPECT_EQ(UnidadesDaPagina({100, 50}), (TTamanho{378, 189}));
 }

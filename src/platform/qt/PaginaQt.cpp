@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "model/Papel.h"
 #include "platform/qt/Plataforma.h"
 #include "platform/qt/SuperficieQt.h"
 #include "render/ItemGrafico.h"
@@ -33,8 +34,10 @@ bool FormatoPelaExtensao(const std::string& caminho, TFormatoSaida& formato) {
 }
 
 TPaginaMM PaginaDoLayout(const TloLayout& layout) {
-  if (layout.PagLarguraMM() <= 0 || layout.PagAlturaMM() <= 0) return {210, 297};
-  return {layout.PagLarguraMM(), layout.PagAlturaMM()};
+  TPaginaMM p{layout.PagLarguraMM(), layout.PagAlturaMM()};
+  if (p.LarguraMM <= 0 || p.AlturaMM <= 0)
+    TamanhoPapelMM(TXaTipoPapel::A4, poRetrato, p.AlturaMM, p.LarguraMM);
+  return p;
 }
 
 TTamanho UnidadesDaPagina(const TPaginaMM& pagina) {
