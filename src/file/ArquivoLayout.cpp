@@ -1,12 +1,11 @@
 #include "file/ArquivoLayout.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "file/ArquivoSistema.h"
 #include "file/LeitorBloco.h"
+#include "file/NomesSemCaixa.h"
 #include "file/TextoComponente.h"
 #include "model/Layout.h"
 #include "util/Erro.h"
@@ -54,15 +53,10 @@ void EscreveObjeto(TSaidaLayout& s, const TComponent& objeto, int profundidade) 
   saida += "end\r\n";
 }
 
-bool TerminaCom(std::string_view linha, std::string_view classe) {
-  return linha.size() >= classe.size() && strncasecmp(linha.data() + linha.size() - classe.size(),
-                                                      classe.data(), classe.size()) == 0;
-}
-
 TComponent* CriaPelaClasse(std::string_view cabecalho, TComponent* dono) {
-  if (TerminaCom(cabecalho, "TLOLAYOUT")) return new TloLayout(dono);
-  if (TerminaCom(cabecalho, "TLOSESSAO")) return new TloSessao(dono);
-  if (TerminaCom(cabecalho, "TITEMLAYOUT")) return new TItemLayout(dono);
+  if (TerminaComNome(cabecalho, "TLOLAYOUT")) return new TloLayout(dono);
+  if (TerminaComNome(cabecalho, "TLOSESSAO")) return new TloSessao(dono);
+  if (TerminaComNome(cabecalho, "TITEMLAYOUT")) return new TItemLayout(dono);
   return nullptr;
 }
 

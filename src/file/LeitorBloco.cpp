@@ -1,10 +1,9 @@
 #include "file/LeitorBloco.h"
 
-#include <strings.h>
-
 #include <charconv>
 #include <limits>
 
+#include "file/NomesSemCaixa.h"
 #include "util/Erro.h"
 #include "util/Texto.h"
 #include "util/Win1252.h"
@@ -76,10 +75,8 @@ class TAnalisador {
     throw ELeitura(msg + " on line " + std::to_string(FLinhaToken));
   }
 
-  template <std::size_t N>
-  bool EhSimbolo(const char (&palavra)[N]) const {
-    return FToken == TToken::tkSimbolo && FValor.size() == N - 1 &&
-           strcasecmp(FValor.c_str(), palavra) == 0;
+  bool EhSimbolo(std::string_view palavra) const {
+    return FToken == TToken::tkSimbolo && MesmoNomeAscii(FValor, palavra);
   }
   bool EhCaractere(char c) const { return FToken == TToken::tkCaractere && FCaractere == c; }
   void ExigeSimbolo() const {

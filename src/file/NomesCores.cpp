@@ -1,9 +1,9 @@
 #include "file/NomesCores.h"
 
-#include <strings.h>
-
 #include <cstdint>
 #include <string>
+
+#include "file/NomesSemCaixa.h"
 
 namespace quadrel {
 
@@ -86,9 +86,8 @@ const char* NomeDe(const TNomeValor (&tabela)[N], std::uint32_t valor) {
 
 template <std::size_t N>
 std::optional<std::uint32_t> ValorDe(const TNomeValor (&tabela)[N], std::string_view nome) {
-  std::string n(nome);
   for (const auto& c : tabela)
-    if (strcasecmp(c.Nome, n.c_str()) == 0) return c.Valor;
+    if (MesmoNomeAscii(c.Nome, nome)) return c.Valor;
   return std::nullopt;
 }
 }  // namespace

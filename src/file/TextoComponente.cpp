@@ -1,12 +1,11 @@
 #include "file/TextoComponente.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <limits>
 
 #include "file/LeitorBloco.h"
 #include "file/NomesCores.h"
+#include "file/NomesSemCaixa.h"
 #include "file/PontoFlutuante.h"
 #include "model/Layout.h"
 #include "model/Propriedades.h"
@@ -215,7 +214,7 @@ class TEscritor {
 }
 
 bool MesmoNome(const std::string& a, const char* b) {
-  return strcasecmp(a.c_str(), b) == 0;
+  return MesmoNomeAscii(a, b);
 }
 
 std::int64_t Inteiro32(const TValorBloco& v) {

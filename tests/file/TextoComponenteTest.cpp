@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <memory>
 #include <string>
 
 #include "LinhasLayout.h"
+#include "file/ArquivoLayout.h"
 #include "model/Layout.h"
 #include "util/Erro.h"
 
@@ -205,6 +208,37 @@ TEST(TextoParaComponente, ReadsAnyLetterCaseAndEveryValueForm) {
   EXPECT_EQ(i.Texto.Fonte.Style, EstiloDe(fsBold) | EstiloDe(fsItalic));
   EXPECT_EQ(i.Linhas.CorDaLinha, clWindowText);
   EXPECT_EQ(i.Texto.SaltoLinhaMM, 0.0);
+}
+
+// The designer takes the process locale from the environment; in a Turkish one the C library
+// no longer folds "I" and "i" together, and names must still match in any letter case.
+TEST(TextoParaComponente, AnyLetterCaseEvenInATurkishLocale) {
+  const std::string antes = std::setlocale(LC_CTYPE, nullptr);
+  if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") == nullptr) GTEST_SKIP() << "no tr_TR locale";
+  TItemLayout i(nullptr);
+  std::string erro;
+  std::unique_ptr<TComponent> raiz;
+  try {
+    TextoParaComponente(Linhas({
+                            "object TItemLayout",
+                            "  Texto.Fonte.Style = [FSITALIC]",
+                            "  Texto.Fonte.Color = CLWINDOWTEXT",
+                            "  Texto.WordWrap = true",
+                            "end",
+                        }),
+                        i);
+    raiz.reset(AbreLayoutDeTexto(
+        std::string(kPrimeiraLinhaLayout) + "\r\nobject titemlayout\r\n  Tag = 1\r\nend\r\n",
+        nullptr));
+  } catch (const EErro& e) {
+    erro = e.what();
+  }
+  std::setlocale(LC_CTYPE, antes.c_str());
+  EXPECT_EQ(erro, "");
+  EXPECT_EQ(i.Texto.Fonte.Style, EstiloDe(fsItalic));
+  EXPECT_EQ(i.Texto.Fonte.Color, clWindowText);
+  EXPECT_TRUE(i.Texto.WordWrap);
+  ASSERT_NE(dynamic_cast<TItemLayout*>(raiz.get()), nullptr);
 }
 
 TEST(TextoParaComponente, QuotedBytesBecomeCodePointsOnlyBesideALargeEscape) {
