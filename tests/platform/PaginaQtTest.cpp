@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "Pixels.h"
 #include "platform/qt/PaginaQt.h"
@@ -87,6 +88,21 @@ TEST_F(GravaPaginaQt, SvgAndPdfHaveThePageSize) {
   // 100 x 50 mm in whole points, as PDF pages are laid out.
   EXPECT_TRUE(d.contains("/MediaBox [0 0 283.000000 142.000000]"))
       << d.mid(d.indexOf("/MediaBox"), 60).toStdString();
+}
+
+TEST_F(GravaPaginaQt, SvgStaysWellFormedWhateverTheTextHolds) {
+  // Control characters take no room on the page; XML forbids most of them.
+  std::string svg = Caminho("controles.svg");
+  GravaPagina(svg, soSvg, {100, 50}, [](ISuperficie& s) {
+    s.EscreveTexto(10, 10, {0, 0, 378, 189}, "A\x01\x0C\x1F\r\nB<&>");
+  });
+  QXmlStreamReader leitor(Le(svg));
+  QString texto;
+  while (!leitor.atEnd())
+    if (leitor.readNext() == QXmlStreamReader::StartElement && leitor.name() == u"text")
+      texto += leitor.readElementText();
+  EXPECT_FALSE(leitor.hasError()) << leitor.errorString().toStdString();
+  EXPECT_EQ(texto, QString("AB<&>"));
 }
 
 TEST_F(GravaPaginaQt, FailedDrawingLeavesTheTargetAsItWas) {

@@ -13,6 +13,15 @@ namespace {
 QPen CanetaTexto(TColor cor) {
   return QPen(CorQt(cor), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
+
+// Control characters take no room when Qt draws text, but an SVG reader would turn line breaks
+// into spaces and refuse the others (XML forbids them): they are left out of what is drawn. A
+// tab keeps its place.
+QString SemControles(QString s) {
+  auto controle = [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; };
+  if (std::any_of(s.cbegin(), s.cend(), controle)) s.removeIf(controle);
+  return s;
+}
 }  // namespace
 
 TSuperficieQt::TSuperficieQt(QPainter* painter, TCacheFontes* fontes)
@@ -114,7 +123,7 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
                    recorte.Bottom - recorte.Top);
   if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
   PreparaTexto();
-  const QString s = TextoQt(texto);
+  const QString s = SemControles(TextoQt(texto));
   const int ascendente = FFonte->Metricas.ascent();
   const bool reto = FDescricao.Escapamento % 3600 == 0;
   QTransform giro;
