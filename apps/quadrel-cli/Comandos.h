@@ -32,8 +32,14 @@ struct EUso {
 // Writes engine text (Windows-1252) to standard output as UTF-8.
 void EscreveSaida(const std::string& win1252);
 
+// The arguments of a command that takes no options. "--" ends the options, so that a value
+// beginning with "--" can follow it; any other argument beginning with "--" before it is a
+// misuse (EUso).
+std::vector<std::string> Posicionais(const std::vector<std::string>& args);
+
 // Splits the options every page command shares: --evaluate, --var NAME=VALUE, --section NAME.
-// Throws EUso on an unknown option or a missing value; positional arguments are returned in order.
+// Throws EUso on an unknown option or a missing value; positional arguments are returned in order,
+// and everything after "--" is positional.
 struct TOpcoesPagina {
   bool Avalia = false;
   std::vector<std::string> Variaveis;  // Windows-1252 "NAME=VALUE" lines

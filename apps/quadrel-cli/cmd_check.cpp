@@ -14,8 +14,9 @@ void Conta(const TComponent& objeto, long& sessoes, long& itens) {
   for (int i = 0; i < objeto.ComponentCount(); ++i) Conta(*objeto.Components(i), sessoes, itens);
 }
 
-int Executa(const std::vector<std::string>& args) {
-  if (args.size() != 1 || args[0].rfind("--", 0) == 0) throw EUso{};
+int Executa(const std::vector<std::string>& opcoes) {
+  const std::vector<std::string> args = Posicionais(opcoes);
+  if (args.size() != 1) throw EUso{};
   auto raiz = AbreLayoutCompleto(args[0]);
   long sessoes = 0, itens = 0;
   Conta(*raiz, sessoes, itens);

@@ -6,7 +6,8 @@
 namespace quadrel::cli {
 namespace {
 
-int Executa(const std::vector<std::string>& args) {
+int Executa(const std::vector<std::string>& opcoes) {
+  const std::vector<std::string> args = Posicionais(opcoes);
   if (args.size() != 2) throw EUso{"expects FORMAT and TEXT"};
   const TDataHora d = LeDataHora(Utf8ParaWin1252(args[1]));
   EscreveSaida(FormataDataHora(Utf8ParaWin1252(args[0]), d) + "\n");

@@ -19,7 +19,8 @@ double LeNumeroC(const std::string& texto) {
   return v;
 }
 
-int Executa(const std::vector<std::string>& args) {
+int Executa(const std::vector<std::string>& opcoes) {
+  const std::vector<std::string> args = Posicionais(opcoes);
   if (args.size() != 2) throw EUso{"expects FORMAT and NUMBER"};
   EscreveSaida(FormataNumero(Utf8ParaWin1252(args[0]), LeNumeroC(args[1])) + "\n");
   return 0;

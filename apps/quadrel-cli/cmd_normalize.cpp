@@ -5,8 +5,9 @@
 namespace quadrel::cli {
 namespace {
 
-int Executa(const std::vector<std::string>& args) {
-  if (args.size() != 2 || args[0].rfind("--", 0) == 0 || args[1].rfind("--", 0) == 0) throw EUso{};
+int Executa(const std::vector<std::string>& opcoes) {
+  const std::vector<std::string> args = Posicionais(opcoes);
+  if (args.size() != 2) throw EUso{};
   auto raiz = AbreLayoutCompleto(args[0]);
   SalvaLayout(args[1], *raiz);
   return 0;

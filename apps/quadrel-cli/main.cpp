@@ -8,9 +8,9 @@
 
 #include "Comandos.h"
 #include "util/Erro.h"
-#include "util/Win1252.h"
 #include "util/Portas.h"
 #include "util/Regional.h"
+#include "util/Win1252.h"
 
 namespace quadrel::cli {
 
@@ -28,7 +28,9 @@ int UsoGeral(std::FILE* f) {
 }
 }  // namespace
 
-TRegistraComando::TRegistraComando(const TComandoCli& comando) { Registro()[comando.Nome] = comando; }
+TRegistraComando::TRegistraComando(const TComandoCli& comando) {
+  Registro()[comando.Nome] = comando;
+}
 
 void EscreveSaida(const std::string& win1252) {
   std::string utf8 = Win1252ParaUtf8(win1252);
@@ -40,6 +42,10 @@ TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, bool aceitaAv
   TOpcoesPagina o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--") {
+      o.Posicionais.insert(o.Posicionais.end(), args.begin() + i + 1, args.end());
+      break;
+    }
     auto valor = [&]() -> std::string {
       if (i + 1 >= args.size()) throw EUso{a + " needs a value"};
       return Utf8ParaWin1252(args[++i]);
@@ -61,6 +67,19 @@ TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, bool aceitaAv
   return o;
 }
 
+std::vector<std::string> Posicionais(const std::vector<std::string>& args) {
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      r.insert(r.end(), args.begin() + i + 1, args.end());
+      break;
+    }
+    if (args[i].size() > 2 && args[i].rfind("--", 0) == 0) throw EUso{"unknown option " + args[i]};
+    r.push_back(args[i]);
+  }
+  return r;
+}
+
 int Principal(int argc, char** argv) {
   CarregaConfiguracoesRegionais();
   CarregaEntradasPortas();
@@ -77,7 +96,9 @@ int Principal(int argc, char** argv) {
   }
   const TComandoCli& c = it->second;
   std::vector<std::string> args(argv + 2, argv + argc);
-  if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+  // "--help" asks for help only among the options, before a "--" that ends them.
+  const auto fimOpcoes = std::find(args.begin(), args.end(), "--");
+  if (std::find(args.begin(), fimOpcoes, "--help") != fimOpcoes) {
     std::printf("usage: quadrel-cli %s\n\n%s\n", c.Uso, c.Descricao);
     return 0;
   }
@@ -101,4 +122,6 @@ int Principal(int argc, char** argv) {
 
 }  // namespace quadrel::cli
 
-int main(int argc, char** argv) { return quadrel::cli::Principal(argc, argv); }
+int main(int argc, char** argv) {
+  return quadrel::cli::Principal(argc, argv);
+}

@@ -28,6 +28,8 @@ TEST(EvalCli, ImprimeOValorEUmaQuebraDeLinha) {
        "\xE2\x82\xAC"
        "A\0B\n"s},
       {{"eval", ""}, "\n"},
+      // "--" ends the options: what follows is the expression, even "--help".
+      {{"eval", "--var", "X=1", "--", "'--help' x"}, "--help1\n"},
   };
   for (const auto& c : casos) {
     TResultadoCli r = RodaCli(c.Args);

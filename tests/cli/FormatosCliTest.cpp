@@ -21,6 +21,7 @@ TEST(FormatosCli, PrintsByTheLocaleOfTheEnvironment) {
       {brasil, {"mask", "1234,5", "%NUM,#,##0.00"}, "1.234,50\n", "Brazilian number mask"},
       {brasil, {"mask", "12345123000143", "%CGC,"}, "12.345.123/0001-43\n", "company number"},
       {brasil, {"mask", "São", "%TXT,!00000;0;_"}, "  São\n", "UTF-8 in and out"},
+      {brasil, {"mask", "--", "--help", "%XYZ,"}, "--help\n", "a value after -- may begin --"},
       {brasil, {"format-number", "#,##0.00", "1234567.891"}, "1.234.567,89\n", "C notation in"},
       {brasil, {"format-number", "0.00E+00", "1e20"}, "1,00E+20\n", "exponent notation"},
       {brasil, {"format-number", "", "-1.5"}, "-1,5\n", "general form"},
