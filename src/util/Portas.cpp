@@ -5,7 +5,7 @@
 namespace quadrel {
 
 TEntrada CarregaFuncao(const std::string& biblioteca, const std::string& funcao) {
-  void* modulo = dlopen(biblioteca.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  void* modulo = dlopen(biblioteca.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (modulo == nullptr) return nullptr;
   // The library stays loaded until the program ends, as the entry point may be kept.
   return dlsym(modulo, funcao.c_str());
