@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "util/Texto.h"
+
 namespace quadrel {
 
 TComponent::TComponent(TComponent* owner) {
@@ -22,19 +24,9 @@ bool EhIdentificador(const std::string& s) {
                      [&](char c) { return letra(c) || (c >= '0' && c <= '9'); });
 }
 
-namespace {
-// Names are ASCII identifiers, so ASCII upper-casing compares them without regard to case.
-std::string ChaveNome(const std::string& nome) {
-  std::string chave = nome;
-  for (char& c : chave)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return chave;
-}
-}  // namespace
-
 void TComponent::ValidaNomeUnico(const TComponent* componente, const std::string& nome) const {
   if (nome.empty()) return;
-  auto it = FPorNome.find(ChaveNome(nome));
+  auto it = FPorNome.find(MaiusculasAscii(nome));
   if (it != FPorNome.end() && it->second != componente)
     throw EErro("A component named " + nome + " already exists");
 }
@@ -45,8 +37,8 @@ void TComponent::SetName(const std::string& nome) {
     throw EErro("''" + nome + "'' is not a valid component name");
   if (FOwner != nullptr) {
     FOwner->ValidaNomeUnico(this, nome);
-    if (!FName.empty()) FOwner->FPorNome.erase(ChaveNome(FName));
-    if (!nome.empty()) FOwner->FPorNome[ChaveNome(nome)] = this;
+    if (!FName.empty()) FOwner->FPorNome.erase(MaiusculasAscii(FName));
+    if (!nome.empty()) FOwner->FPorNome[MaiusculasAscii(nome)] = this;
   }
   FName = nome;
 }
@@ -57,7 +49,7 @@ void TComponent::RemoveComponent(TComponent* filho) {
   if (it == FComponents.rend()) return;
   FComponents.erase(std::next(it).base());
   if (!filho->FName.empty()) {
-    auto nome = FPorNome.find(ChaveNome(filho->FName));
+    auto nome = FPorNome.find(MaiusculasAscii(filho->FName));
     if (nome != FPorNome.end() && nome->second == filho) FPorNome.erase(nome);
   }
   filho->FOwner = nullptr;
@@ -69,7 +61,7 @@ void TComponent::InsertComponent(TComponent* filho) {
   // A component has one owner: two lists holding it would free it twice.
   if (filho->FOwner != nullptr) filho->FOwner->RemoveComponent(filho);
   FComponents.push_back(filho);
-  if (!filho->FName.empty()) FPorNome[ChaveNome(filho->FName)] = filho;
+  if (!filho->FName.empty()) FPorNome[MaiusculasAscii(filho->FName)] = filho;
   filho->FOwner = this;
 }
 

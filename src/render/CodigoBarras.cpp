@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "util/Arredonda.h"
 #include "util/Erro.h"
+#include "util/Texto.h"
 
 namespace quadrel {
 
@@ -101,11 +101,7 @@ std::vector<double> ElementosI2de5(std::string digitos, double razao) {
 
 TSimbologia SimbologiaDaDiretiva(std::string_view imagem) {
   std::string_view chave = imagem.size() > 13 ? imagem.substr(13, 50) : std::string_view{};
-  std::string nome;
-  for (char c : chave) nome += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::size_t i = nome.find_first_not_of(' ');
-  nome = i == std::string::npos ? "" : nome.substr(i, nome.find_last_not_of(' ') - i + 1);
-  return nome == "BCCODE128C" ? sbCode128C : sbInterleaved2de5;
+  return MesmoNomeAscii(AparaEspacos(chave), "BCCODE128C") ? sbCode128C : sbInterleaved2de5;
 }
 
 std::vector<double> ElementosCodigoBarras(TSimbologia simbologia, std::string_view texto,

@@ -34,12 +34,6 @@ int Limita(long long v) {
   return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
-std::string Maiusculas(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 bool EhCaminho(const std::string& nome) {
   return nome.find_first_of("\\/") != std::string::npos;
 }
@@ -77,7 +71,7 @@ std::string NomeImagem(const TItemLayout& item, const TloLayout* layout,
                        const TContextoDesenho& contexto) {
   const std::string& imagem = item.Imagem.Imagem;
   if (imagem.empty() || EhCaminho(imagem)) return Win1252ParaUtf8(imagem);
-  if (Maiusculas(imagem) == kTextoVariavel) {
+  if (MesmoNomeAscii(imagem, kTextoVariavel)) {
     std::string nome = AvaliaTextoVariavel(item.Texto.TextoVariavel, layout);
     return EhCaminho(nome) ? Win1252ParaUtf8(nome) : LocalizaImagem(nome, contexto);
   }
@@ -227,7 +221,7 @@ double DesenhaItemGrafico(const TItemLayout& item, const TloPosicao& posicao, IS
   if (e > 0) DesenhaMoldura(item.Linhas, r, canvas);
   r = {r.X1 + e, r.Y1 + e, r.X2 - e, r.Y2 - e};
 
-  if (item.Texto.TextoVariavel.empty() || codigoBarras || Maiusculas(imagem) == kTextoVariavel)
+  if (item.Texto.TextoVariavel.empty() || codigoBarras || MesmoNomeAscii(imagem, kTextoVariavel))
     return 0;
   return DesenhaTexto(item, layout, r, canvas, avaliaTexto, salto);
 }

@@ -155,12 +155,6 @@ std::string AlinhaCampos(const TMascaraEdicao& m, const std::string& valor) {
   return r;
 }
 
-std::string MaiusculasAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 }  // namespace
 
 bool ValidaCNPJ(const std::string& texto) {

@@ -38,6 +38,24 @@ std::string SemAcentos(std::string_view texto) {
   return r;
 }
 
+namespace {
+char MaiusculaAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+}  // namespace
+
+std::string MaiusculasAscii(std::string texto) {
+  for (char& c : texto) c = MaiusculaAscii(c);
+  return texto;
+}
+
+bool MesmoNomeAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (MaiusculaAscii(a[i]) != MaiusculaAscii(b[i])) return false;
+  return true;
+}
+
 std::string MensagemInteiroInvalido(std::string_view texto) {
   std::string m(1, '\'');
   m.append(texto).append("' is not a valid integer value");
