@@ -1,9 +1,9 @@
 #include "file/PontoFlutuante.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "util/Decimal.h"
 #include "util/Erro.h"
 
 namespace quadrel {
@@ -14,29 +14,6 @@ constexpr int kDecimais = 18;
 constexpr int kDigitosDecisao = 18;  // digits of the value the rounding looks at
 constexpr char kZero[] = "0.000000000000000000";
 
-// The first 18 significant digits of |v|, correctly rounded, and the decimal exponent of the
-// first one.
-int DigitosDecisao(long double v, char (&digitos)[kDigitosDecisao + 1]) {
-  char buf[64];
-  char* fim;
-  const double d = static_cast<double>(v);
-  if (static_cast<long double>(d) == v) {
-    fim =
-        std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, kDigitosDecisao - 1)
-            .ptr;
-  } else {
-    // Not printf: a locale with a decimal comma would slip its comma in among the digits.
-    fim =
-        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, kDigitosDecisao - 1)
-            .ptr;
-  }
-  int n = 0;
-  const char* p = buf;
-  for (; p < fim && *p != 'e'; ++p)
-    if (*p != '.') digitos[n++] = *p;
-  digitos[n] = '\0';
-  return std::atoi(p + 1);
-}
 }  // namespace
 
 std::string TextoPontoFlutuante(long double v) {
@@ -45,7 +22,8 @@ std::string TextoPontoFlutuante(long double v) {
   const bool negativo = std::signbit(v);
 
   char digitos[kDigitosDecisao + 1];
-  int e = DigitosDecisao(std::fabs(v), digitos) + 1;  // digits before the decimal point
+  int e =
+      DigitosSignificativos(v, kDigitosDecisao, digitos) + 1;  // digits before the decimal point
 
   // Half up at the 16th significant digit or the 18th decimal, whichever comes first.
   const int mantidos = std::min(kDigitosSignificativos, kDecimais + e);

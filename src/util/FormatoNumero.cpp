@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/Decimal.h"
 #include "util/Erro.h"
 #include "util/Regional.h"
 
@@ -32,12 +33,9 @@ constexpr int kDigitosExatos = 60;
 TDecimal ExpandeDecimal(double v, int digitos = kDigitosSignificativos) {
   TDecimal d;
   d.Negativo = std::signbit(v);
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%.*e", digitos - 1, std::fabs(v));
-  // "d.ddddddddddddddddde+XX"
-  d.Digitos += buf[0];
-  d.Digitos.append(buf + 2, digitos - 1);
-  d.Expoente = std::atoi(buf + digitos + 2) + 1;
+  char buf[kDigitosExatos + 1];
+  d.Expoente = DigitosSignificativos(v, digitos, buf) + 1;
+  d.Digitos = buf;
   while (!d.Digitos.empty() && d.Digitos.back() == '0') d.Digitos.pop_back();
   if (d.Digitos.empty()) d.Expoente = 0;
   return d;
