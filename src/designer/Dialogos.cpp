@@ -1,0 +1,32 @@
+#include "designer/Dialogos.h"
+
+#include <stdexcept>
+
+namespace quadrel {
+
+std::optional<QString> TDialogosRoteiro::ProximoArquivo() {
+  if (Arquivos.empty()) throw std::logic_error("file dialog shown with no scripted answer");
+  auto r = Arquivos.front();
+  Arquivos.pop_front();
+  return r;
+}
+
+std::optional<QString> TDialogosRoteiro::ArquivoParaAbrir() {
+  ++DialogosAbrir;
+  return ProximoArquivo();
+}
+
+std::optional<QString> TDialogosRoteiro::ArquivoParaSalvar() {
+  ++DialogosSalvar;
+  return ProximoArquivo();
+}
+
+bool TDialogosRoteiro::Pergunta(const QString& texto, const QString& titulo) {
+  Perguntas << titulo + "|" + texto;
+  if (Respostas.empty()) throw std::logic_error("question asked with no scripted answer");
+  bool r = Respostas.front();
+  Respostas.pop_front();
+  return r;
+}
+
+}  // namespace quadrel

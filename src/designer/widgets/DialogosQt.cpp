@@ -1,0 +1,46 @@
+#include "designer/widgets/DialogosQt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quadrel {
+
+namespace {
+
+// Both file dialogs: the window asks about overwriting itself, and a missing file makes the
+// reader fail, so the dialog neither confirms nor insists.
+std::optional<QString> MostraDialogoArquivo(QWidget* pai, QFileDialog::AcceptMode modo) {
+  QFileDialog dialogo(pai, QStringLiteral("Arquivo Layout"));
+  dialogo.setAcceptMode(modo);
+  dialogo.setNameFilter(QStringLiteral("Arquivos Layout (*.lo)"));
+  dialogo.setDefaultSuffix(QStringLiteral("lo"));
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<QString> TDialogosQt::ArquivoParaAbrir() {
+  return MostraDialogoArquivo(FPai, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> TDialogosQt::ArquivoParaSalvar() {
+  return MostraDialogoArquivo(FPai, QFileDialog::AcceptSave);
+}
+
+bool TDialogosQt::Pergunta(const QString& texto, const QString& titulo) {
+  return QMessageBox::question(FPai, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void TDialogosQt::Aviso(const QString& texto) {
+  QMessageBox::warning(FPai, QStringLiteral("Warning"), texto);
+}
+
+void TDialogosQt::Erro(const QString& texto) {
+  QMessageBox::critical(FPai, QStringLiteral("Quadrel"), texto);
+}
+
+}  // namespace quadrel
