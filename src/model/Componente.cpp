@@ -57,10 +57,21 @@ void TComponent::RemoveComponent(TComponent* filho) {
 
 void TComponent::InsertComponent(TComponent* filho) {
   if (filho->FOwner == this) return;
+  InsertComponent(filho, ComponentCount());
+}
+
+int TComponent::IndexOfComponent(const TComponent* filho) const {
+  auto it = std::find(FComponents.begin(), FComponents.end(), filho);
+  return it == FComponents.end() ? -1 : static_cast<int>(it - FComponents.begin());
+}
+
+void TComponent::InsertComponent(TComponent* filho, int indice) {
+  if (filho->FOwner == this) RemoveComponent(filho);
   ValidaNomeUnico(filho, filho->FName);
   // A component has one owner: two lists holding it would free it twice.
   if (filho->FOwner != nullptr) filho->FOwner->RemoveComponent(filho);
-  FComponents.push_back(filho);
+  indice = std::clamp(indice, 0, ComponentCount());
+  FComponents.insert(FComponents.begin() + indice, filho);
   if (!filho->FName.empty()) FPorNome[MaiusculasAscii(filho->FName)] = filho;
   filho->FOwner = this;
 }

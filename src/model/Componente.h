@@ -40,6 +40,11 @@ class TComponent : public TPersistent {
   // Appends a component, taking it from its previous owner; fails like SetName when a sibling
   // already has its name.
   void InsertComponent(TComponent* filho);
+  // The same at a place in the list (clamped to its ends), so an undone removal puts a component
+  // back where it was; a component already owned here moves to that place.
+  void InsertComponent(TComponent* filho, int indice);
+  // The place of a component in the list, -1 when it is not owned here.
+  int IndexOfComponent(const TComponent* filho) const;
 
  private:
   void ValidaNomeUnico(const TComponent* componente, const std::string& nome) const;

@@ -96,6 +96,28 @@ TEST(Componente, RemoveWithoutFreeingAndInsertElsewhere) {
   EXPECT_EQ(b->Owner(), &outro);
 }
 
+TEST(Componente, InsertAtAPlacePutsARemovedComponentBack) {
+  TloLayout layout(nullptr);
+  for (const char* nome : {"S0", "S1", "S2"}) (new TloSessao(&layout))->SetName(nome);
+  auto* s1 = static_cast<TloSessao*>(layout.Components(1));
+  EXPECT_EQ(layout.IndexOfComponent(s1), 1);
+  layout.RemoveComponent(s1);
+  EXPECT_EQ(layout.IndexOfComponent(s1), -1);
+  layout.InsertComponent(s1, 1);
+  EXPECT_EQ(NomesDosFilhos(layout), (std::vector<std::string>{"S0", "S1", "S2"}));
+  EXPECT_EQ(s1->Owner(), &layout);
+  // Places past either end clamp; a component already here moves.
+  layout.InsertComponent(s1, 99);
+  EXPECT_EQ(NomesDosFilhos(layout), (std::vector<std::string>{"S0", "S2", "S1"}));
+  layout.InsertComponent(s1, -5);
+  EXPECT_EQ(NomesDosFilhos(layout), (std::vector<std::string>{"S1", "S0", "S2"}));
+  // Its name is still known to the owner: a clash is refused.
+  TloSessao intrusa(nullptr);
+  intrusa.SetName("s1");
+  EXPECT_EQ(MensagemDe([&] { layout.InsertComponent(&intrusa, 0); }),
+            "A component named s1 already exists");
+}
+
 TEST(Componente, InsertRefusesADuplicateName) {
   TloLayout layout(nullptr);
   (new TloSessao(&layout))->SetName("Dados");
