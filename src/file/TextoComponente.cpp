@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "file/LeitorBloco.h"
-#include "file/NomesCores.h"
 #include "file/NomesSemCaixa.h"
 #include "file/PontoFlutuante.h"
 #include "model/Layout.h"
+#include "model/NomesCores.h"
 #include "model/Propriedades.h"
+#include "model/TextoValor.h"
 #include "util/Win1252.h"
 
 namespace quadrel {
@@ -29,7 +30,7 @@ class TEscritor {
     if (!objeto.Name().empty()) FSaida += objeto.Name() + ": ";
     FSaida += objeto.NomeClasse();
     FSaida += "\r\n";
-    Propriedades(const_cast<TComponent&>(objeto), Prototipo(objeto), "");
+    Propriedades(const_cast<TComponent&>(objeto), ObjetoNovoIgual(objeto), "");
     Espacos(FRecuo);
     FSaida += "end\r\n";
   }
@@ -51,22 +52,12 @@ class TEscritor {
     FSaida += " = ";
   }
 
-  // A new object of the same class, to tell an emptied value from one never set.
-  static TPersistent* Prototipo(const TComponent& objeto) {
-    static TloLayout layout(nullptr);
-    static TloSessao sessao(nullptr);
-    static TItemLayout item(nullptr);
-    if (dynamic_cast<const TloLayout*>(&objeto)) return &layout;
-    if (dynamic_cast<const TloSessao*>(&objeto)) return &sessao;
-    if (dynamic_cast<const TItemLayout*>(&objeto)) return &item;
-    return nullptr;
-  }
-
-  void Propriedades(TPersistent& objeto, TPersistent* modelo, const std::string& prefixo) {
+  void Propriedades(TPersistent& objeto, const TPersistent* modelo, const std::string& prefixo) {
     for (const TPropriedade& p : PropriedadesDe(objeto)) {
       if (!p.Armazenada) continue;
       if (p.Tipo == tpSubObjeto) {
-        Propriedades(*p.Objeto(objeto), modelo ? p.Objeto(*modelo) : nullptr,
+        Propriedades(*p.Objeto(objeto),
+                     modelo ? p.Objeto(const_cast<TPersistent&>(*modelo)) : nullptr,
                      prefixo + p.Nome + ".");
         continue;
       }
@@ -79,32 +70,11 @@ class TEscritor {
         continue;
       }
       TValorPropriedade v = p.Le(objeto);
-      // A zero or empty value is left out, unless a new object starts with another value (line
-      // spacing, control codes): then leaving it out would bring that value back on reading.
-      if (!Escrita(p, v) && (modelo == nullptr || !OmitidoPorVazio(p) || p.Le(*modelo) == v))
-        continue;
+      if (ValorOmitido(p, v, modelo)) continue;
       Inicio(prefixo, p.Nome);
       Valor(p, v);
       FSaida += "\r\n";
     }
-  }
-
-  static bool Escrita(const TPropriedade& p, const TValorPropriedade& v) {
-    switch (p.Tipo) {
-      case tpDouble:
-      case tpExtended:
-        return std::get<long double>(v) != 0;
-      case tpString:
-        return !std::get<std::string>(v).empty();
-      case tpLinhas:
-        return false;
-      default:
-        return !p.TemPadrao || std::get<std::int64_t>(v) != p.Padrao;
-    }
-  }
-
-  static bool OmitidoPorVazio(const TPropriedade& p) {
-    return p.Tipo == tpDouble || p.Tipo == tpExtended || p.Tipo == tpString;
   }
 
   void Valor(const TPropriedade& p, const TValorPropriedade& v) {
@@ -119,42 +89,7 @@ class TEscritor {
       default:
         break;
     }
-    const std::int64_t n = std::get<std::int64_t>(v);
-    const char* nome = nullptr;
-    switch (p.Tipo) {
-      case tpCor:
-        nome = NomeCor(static_cast<TColor>(n));
-        break;
-      case tpCharset:
-        nome = NomeCharset(static_cast<int>(n));
-        break;
-      case tpBooleano:
-        nome = n != 0 ? "True" : "False";
-        break;
-      case tpEnumeracao:
-        if (p.InfoTipo != nullptr && n >= 0 &&
-            n < static_cast<std::int64_t>(p.InfoTipo->Membros.size()))
-          nome = p.InfoTipo->Membros[static_cast<std::size_t>(n)];
-        break;
-      case tpConjunto: {
-        FSaida += '[';
-        bool primeiro = true;
-        for (std::size_t i = 0; p.InfoTipo != nullptr && i < p.InfoTipo->Membros.size(); ++i) {
-          if ((n & (std::int64_t{1} << i)) == 0) continue;
-          if (!primeiro) FSaida += ", ";
-          FSaida += p.InfoTipo->Membros[i];
-          primeiro = false;
-        }
-        FSaida += ']';
-        return;
-      }
-      default:
-        break;
-    }
-    if (nome != nullptr)
-      FSaida += nome;
-    else
-      FSaida += std::to_string(n);
+    FSaida += TextoOrdinal(p, std::get<std::int64_t>(v));
   }
 
   static bool Imprimivel(char32_t c) { return c >= 32 && c <= 127 && c != '\''; }

@@ -1,5 +1,6 @@
 #pragma once
-// The names a layout file uses for colours and character sets in place of their numbers.
+// The names layout files and the inspector use for colours and character sets in place of their
+// numbers.
 #include <optional>
 #include <string_view>
 

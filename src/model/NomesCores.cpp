@@ -1,9 +1,9 @@
-#include "file/NomesCores.h"
+#include "model/NomesCores.h"
 
 #include <cstdint>
 #include <string>
 
-#include "file/NomesSemCaixa.h"
+#include "util/Texto.h"
 
 namespace quadrel {
 
