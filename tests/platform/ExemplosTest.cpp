@@ -112,6 +112,32 @@ TEST_F(Exemplos, CharacterGridRowsSitOnTheirCells) {
   EXPECT_TRUE(CaixaEscura(img, QRect(0, 970, 900, 153)).isNull());
 }
 
+TEST_F(Exemplos, CharacterGridRowsSpanTheSameWidthInSvgAsInPng) {
+  // SVG keeps no font width, while the screen font of every pitch is stretched to its grid.
+  QImage png = DesenhaPng("nota-matricial.lo", false);
+  auto raiz = Abre("nota-matricial.lo");
+  QSvgRenderer svg(
+      QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.svg", soSvg, false)));
+  ASSERT_TRUE(svg.isValid());
+  QImage rasterizado = teste::ImagemBranca(png.width(), png.height());
+  QPainter p(&rasterizado);
+  svg.render(&p);
+  p.end();
+  int linhas = 0;
+  for (int y = 0; y + 6 <= png.height(); y += 6) {
+    const QRect faixa(0, y, png.width(), 6);
+    const QRect tinta = CaixaEscura(png, faixa);
+    if (tinta.isNull() || tinta.height() < 3) continue;
+    ++linhas;
+    const QRect tintaSvg = CaixaEscura(rasterizado, faixa);
+    SCOPED_TRACE("band at y " + std::to_string(y));
+    ASSERT_FALSE(tintaSvg.isNull());
+    EXPECT_NEAR(tintaSvg.left(), tinta.left(), 2);
+    EXPECT_NEAR(tintaSvg.right(), tinta.right(), 2);
+  }
+  EXPECT_GE(linhas, 10);
+}
+
 TEST_F(Exemplos, PdfEmbedsTheTextAtThePageSize) {
   auto raiz = Abre("formulario.lo");
   QFile f(QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.pdf", soPdf, true)));

@@ -60,9 +60,12 @@ constexpr std::int16_t kDesconhecido = INT16_MIN;
 TFonteQt::TFonteQt(const QFont& fonte)
     : Fonte(fonte),
       FonteInstalada(fonte),
+      EscalaSvg(fonte.stretch() > 0 ? fonte.stretch() / 100.0 : 1.0),
       Metricas(fonte),
       Altura(Metricas.ascent() + Metricas.descent()) {
   FonteInstalada.setFamily(QFontInfo(fonte).family());
+  FonteSvg = FonteInstalada;
+  FonteSvg.setStretch(QFont::Unstretched);
   FEsquerda.fill(kDesconhecido);
   FDireita.fill(kDesconhecido);
 }

@@ -25,6 +25,9 @@ struct TFonteQt {
   // The same font under the name of the face installed in its place: files read elsewhere (SVG)
   // then draw the text with the metrics it was laid out with.
   QFont FonteInstalada;
+  // SVG keeps no font width: its text is drawn by the unstretched face scaled by this much.
+  QFont FonteSvg;
+  qreal EscalaSvg;
   QFontMetrics Metricas;
   int Altura;  // ascent + descent
 

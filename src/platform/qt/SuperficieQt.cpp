@@ -1,5 +1,7 @@
 #include "platform/qt/SuperficieQt.h"
 
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <algorithm>
 #include <cstring>
 
@@ -32,7 +34,9 @@ TSuperficieQt::TSuperficieQt(QPainter* painter, TCacheFontes* fontes)
       FCanetaTexto(CanetaTexto(FDescricao.Cor)),
       FTransformacaoBase(painter->worldTransform()),
       FNomeiaInstalada(painter->device() == nullptr ||
-                       painter->device()->devType() != QInternal::Picture) {}
+                       painter->device()->devType() != QInternal::Picture),
+      FSvg(painter->paintEngine() != nullptr &&
+           painter->paintEngine()->type() == QPaintEngine::SVG) {}
 
 void TSuperficieQt::DefinePincelVazio() {
   FPainter->setBrush(Qt::NoBrush);
@@ -97,7 +101,9 @@ TTamanho TSuperficieQt::MedeTexto(std::string_view texto) {
 void TSuperficieQt::PreparaTexto() {
   if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
   if (FFonteNoPintor != FFonte) {
-    FPainter->setFont(FNomeiaInstalada ? FFonte->FonteInstalada : FFonte->Fonte);
+    FPainter->setFont(FSvg               ? FFonte->FonteSvg
+                      : FNomeiaInstalada ? FFonte->FonteInstalada
+                                         : FFonte->Fonte);
     FFonteNoPintor = FFonte;
   }
   if (FModo != mpTexto) {
@@ -133,7 +139,12 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   const int antes = FFonte->TintaAntes(texto);
   const QRect celula(antes, 0, FFonte->Largura(texto) - antes + FFonte->TintaDepois(texto),
                      FFonte->Altura);
-  if (clip.contains(reto ? celula.translated(x, y) : giro.mapRect(celula))) {
+  const bool contido = clip.contains(reto ? celula.translated(x, y) : giro.mapRect(celula));
+  if (FSvg) {
+    EscreveTextoSvg(x, y, contido ? QRect() : clip, s);
+    return;
+  }
+  if (contido) {
     if (FPainter->hasClipping()) FPainter->setClipping(false);
   } else {
     // The clip stays upright; only the text turns.
@@ -150,6 +161,28 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   FPainter->setWorldTransform(giro * FTransformacaoBase);
   FGirado = true;
   FPainter->drawText(QPoint(0, ascendente), s);
+}
+
+// SVG keeps neither a font's width nor (in the generator) a clip: the unstretched face is
+// scaled to the width the text was laid out with, and a text that crosses its rectangle goes in
+// as its outline cut to the rectangle, as the other outputs show it.
+void TSuperficieQt::EscreveTextoSvg(int x, int y, const QRect& recorte, const QString& s) {
+  QTransform t;
+  t.translate(x, y).rotate(-FDescricao.Escapamento / 10.0).scale(FFonte->EscalaSvg, 1.0);
+  if (FPainter->hasClipping()) FPainter->setClipping(false);
+  if (recorte.isNull()) {
+    FPainter->setWorldTransform(t * FTransformacaoBase);
+    FGirado = true;
+    FPainter->drawText(QPoint(0, FFonte->Metricas.ascent()), s);
+    return;
+  }
+  QPainterPath contorno;
+  contorno.addText(0, FFonte->Metricas.ascent(), FFonte->FonteSvg, s);
+  QPainterPath area;
+  area.addRect(recorte);
+  if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);
+  FGirado = false;
+  FPainter->fillPath(t.map(contorno).intersected(area), FCanetaTexto.color());
 }
 
 QRectF TSuperficieQt::ContornoFigura(const TRetangulo& r) const {

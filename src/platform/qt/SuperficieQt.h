@@ -37,6 +37,8 @@ class TSuperficieQt : public ISuperficie {
   enum TModoPintor : std::uint8_t { mpNenhum, mpTexto, mpFigura };
   void PreparaFigura();
   void PreparaTexto();
+  // Text on an SVG page; a null `recorte` when the text lies inside its rectangle.
+  void EscreveTextoSvg(int x, int y, const QRect& recorte, const QString& s);
   // The outline a GDI figure call draws for (l, t, r, b): right and bottom edges excluded.
   QRectF ContornoFigura(const TRetangulo& r) const;
 
@@ -51,6 +53,7 @@ class TSuperficieQt : public ISuperficie {
   TModoPintor FModo = mpNenhum;
   bool FPincelVazio = false;
   bool FNomeiaInstalada;  // the output is read by other programs
+  bool FSvg;              // the output keeps no font width
   bool FGirado = false;   // the painter still holds the last rotated text's transform
   const TFonteQt* FFonteNoPintor = nullptr;
   std::unordered_map<std::string, TImagemQt> FImagens;
