@@ -1,6 +1,7 @@
 #pragma once
 // The command registry of quadrel-cli: each cmd_*.cpp registers one command with a static
 // TRegistraComando, so commands are added without touching the dispatcher.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@ using TExecutaComando = int (*)(const std::vector<std::string>& args);
 
 struct TComandoCli {
   const char* Nome;
-  const char* Uso;        // "check FILE"
-  const char* Descricao;  // one line for the overall usage, more for --help
+  const char* Uso;     // "check FILE"
+  const char* Resumo;  // one sentence for the list of commands
+  // The rest of --help: paragraphs separated by "\n", wrapped at 80 columns when printed. A line
+  // "  --option  text" wraps under its text.
+  const char* Descricao;
   TExecutaComando Executa;
 };
 
@@ -37,24 +41,38 @@ void EscreveSaida(const std::string& win1252);
 // misuse (EUso).
 std::vector<std::string> Posicionais(const std::vector<std::string>& args);
 
-// Splits the options every page command shares: --evaluate, --var NAME=VALUE, --section NAME.
-// Throws EUso on an unknown option or a missing value; positional arguments are returned in order,
-// and everything after "--" is positional.
+// What a page command may take besides --var, which every page command takes.
+enum TOpcaoPagina : unsigned {
+  opAvaliacao = 1,  // --evaluate and --sample
+  opSessao = 2,     // --section NAME
+  opResolucao = 4,  // --dpi N
+};
+
+// Splits the options of the page commands. Throws EUso on an unknown option or a missing or bad
+// value; positional arguments are returned in order, and everything after "--" is positional.
 struct TOpcoesPagina {
   bool Avalia = false;
+  bool Amostra = false;                // --sample, which implies --evaluate
   std::vector<std::string> Variaveis;  // Windows-1252 "NAME=VALUE" lines
   std::string Sessao;                  // Windows-1252
+  int Resolucao = 0;                   // --dpi; 0 when not given
   std::vector<std::string> Posicionais;
 };
-TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, bool aceitaAvaliacao,
-                             bool aceitaSessao);
+TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, unsigned aceitas);
 
-// The layout IN of a page command, opened whole, with the --var lines as its variable values.
-// Throws ELeitura when the file holds something other than a layout.
+// The layout IN of a page command, opened whole, with the --var lines as its variable values
+// followed, with --sample, by its own sample values. An unknown --section fails (EErro) before
+// anything is drawn. Throws ELeitura when the file holds something other than a layout.
 std::unique_ptr<TloLayout> AbreLayoutPagina(const std::string& caminho,
-                                            const std::vector<std::string>& variaveis);
+                                            const TOpcoesPagina& opcoes);
 
 // The folder of a layout file with its trailing "/", where its pictures are looked up.
 std::string PastaDoLayout(const std::string& caminho);
+
+// The list of commands (UsoGeral) and one command's --help, wrapped at 80 columns.
+void EscreveUsoGeral(std::FILE* saida);
+void EscreveAjuda(std::FILE* saida, const TComandoCli& comando);
+// The registered commands by name.
+const std::vector<const TComandoCli*>& ComandosRegistrados();
 
 }  // namespace quadrel::cli

@@ -24,10 +24,10 @@ int Executa(const std::vector<std::string>& opcoes) {
   return 0;
 }
 
-const TRegistraComando registro({"check", "check FILE",
-                                 "Reads FILE as a layout and prints how many sections and items "
-                                 "it holds.",
-                                 Executa});
+const TRegistraComando registro(
+    {"check", "check FILE", "Prints how many sections and items a layout file holds.",
+     "Reads FILE whole as a layout; a file that is not one fails with the reader's message.",
+     Executa});
 
 }  // namespace
 }  // namespace quadrel::cli

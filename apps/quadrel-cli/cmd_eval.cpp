@@ -8,7 +8,7 @@ namespace quadrel::cli {
 namespace {
 
 int ExecutaEval(const std::vector<std::string>& args) {
-  TOpcoesPagina opcoes = LeOpcoesPagina(args, false, false);
+  TOpcoesPagina opcoes = LeOpcoesPagina(args, 0);
   if (opcoes.Posicionais.size() != 1) throw EUso{"needs exactly one EXPRESSION"};
   TloLayout layout(nullptr);
   for (const std::string& v : opcoes.Variaveis) layout.ValoresVariaveis.Add(v);
@@ -16,10 +16,14 @@ int ExecutaEval(const std::vector<std::string>& args) {
   return 0;
 }
 
-const TRegistraComando kRegistro({"eval", "eval EXPRESSION [--var NAME=VALUE]...",
-                                  "Prints the value of a text expression; each --var is one "
-                                  "NAME=VALUE line of the layout's variable values, in order.",
-                                  ExecutaEval});
+const TRegistraComando kRegistro(
+    {"eval", "eval EXPRESSION [--var NAME=VALUE]...", "Prints the value of a text expression.",
+     "EXPRESSION is an item text: quoted literals, variables, #n character codes and embedded "
+     "Python, which yields an empty text (no interpreter is attached).\n"
+     "\n"
+     "  --var NAME=VALUE  a variable's value; repeatable, the first line of a name wins (names "
+     "ignore letter case)",
+     ExecutaEval});
 
 }  // namespace
 }  // namespace quadrel::cli

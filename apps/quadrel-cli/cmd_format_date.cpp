@@ -14,10 +14,12 @@ int Executa(const std::vector<std::string>& opcoes) {
   return 0;
 }
 
-const TRegistraComando registro({"format-date", "format-date FORMAT TEXT",
-                                 "reads TEXT as a date and time and prints it written by a "
-                                 "date-time format, under the regional settings of the locale",
-                                 Executa});
+const TRegistraComando registro(
+    {"format-date", "format-date FORMAT TEXT",
+     "Reads a date and time and prints it in a date-time format.",
+     "TEXT is read and FORMAT written under the regional settings of the locale (LC_ALL, "
+     "LC_TIME, LANG).",
+     Executa});
 
 }  // namespace
 }  // namespace quadrel::cli

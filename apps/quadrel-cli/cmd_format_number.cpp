@@ -26,10 +26,11 @@ int Executa(const std::vector<std::string>& opcoes) {
   return 0;
 }
 
-const TRegistraComando registro({"format-number", "format-number FORMAT NUMBER",
-                                 "prints NUMBER (C notation) written by a number format, under "
-                                 "the regional settings of the locale",
-                                 Executa});
+const TRegistraComando registro(
+    {"format-number", "format-number FORMAT NUMBER", "Prints a number in a number format.",
+     "NUMBER is written in C notation (-1234.5, 1e20); the separators printed come from the "
+     "locale (LC_ALL, LC_NUMERIC, LANG).",
+     Executa});
 
 }  // namespace
 }  // namespace quadrel::cli

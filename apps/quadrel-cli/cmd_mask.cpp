@@ -13,10 +13,11 @@ int Executa(const std::vector<std::string>& opcoes) {
   return 0;
 }
 
-const TRegistraComando registro({"mask", "mask VALUE MASK",
-                                 "prints VALUE formatted by an output mask (%CGC, %NUM, %NUZ, "
-                                 "%TXT, %DAT) under the regional settings of the locale",
-                                 Executa});
+const TRegistraComando registro(
+    {"mask", "mask VALUE MASK", "Prints a value formatted by an item's output mask.",
+     "MASK is one of %CGC, (tax numbers), %NUM and %NUZ (numbers), %TXT (edit masks) and %DAT "
+     "(dates), applied under the regional settings of the locale.",
+     Executa});
 
 }  // namespace
 }  // namespace quadrel::cli

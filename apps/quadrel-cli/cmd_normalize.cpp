@@ -13,10 +13,11 @@ int Executa(const std::vector<std::string>& opcoes) {
   return 0;
 }
 
-const TRegistraComando registro({"normalize", "normalize IN OUT",
-                                 "Reads the layout IN and writes it to OUT exactly as the "
-                                 "designer saves it.",
-                                 Executa});
+const TRegistraComando registro(
+    {"normalize", "normalize IN OUT", "Writes a layout back exactly as the designer saves it.",
+     "Reads the layout IN and writes it to OUT; OUT is replaced only once the whole file is "
+     "written.",
+     Executa});
 
 }  // namespace
 }  // namespace quadrel::cli

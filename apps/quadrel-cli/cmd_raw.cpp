@@ -1,10 +1,10 @@
-// raw IN [--evaluate] [--var NAME=VALUE]... [--section NAME]: the sorted rows of a
-// character-grid page.
+// raw IN [options]: the sorted rows of a character-grid page.
 #include <array>
 #include <charconv>
 
 #include "Comandos.h"
 #include "render/Composicao.h"
+#include "util/Erro.h"
 
 namespace quadrel::cli {
 namespace {
@@ -41,9 +41,13 @@ const char* NomeAlinhamento(TAlignment a) {
 }
 
 int ExecutaRaw(const std::vector<std::string>& args) {
-  TOpcoesPagina opcoes = LeOpcoesPagina(args, true, true);
+  TOpcoesPagina opcoes = LeOpcoesPagina(args, opAvaliacao | opSessao);
   if (opcoes.Posicionais.size() != 1) throw EUso{"needs exactly one IN"};
-  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(opcoes.Posicionais[0], opcoes.Variaveis);
+  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(opcoes.Posicionais[0], opcoes);
+  if (layout->Tipo == trGrafico)
+    throw EErro(
+        "raw lists the rows of character-grid layouts, and this layout is graphic: draw it with "
+        "render");
   TContextoDesenho contexto;
   contexto.PastaLayout = PastaDoLayout(opcoes.Posicionais[0]);
 
@@ -62,10 +66,20 @@ int ExecutaRaw(const std::vector<std::string>& args) {
 }
 
 const TRegistraComando kRegistro(
-    {"raw", "raw IN [--evaluate] [--var NAME=VALUE]... [--section NAME]",
+    {"raw", "raw IN [--evaluate] [--sample] [--var NAME=VALUE]... [--section NAME]",
+     "Prints the rows of a character-grid (dot-matrix) page.",
      "Composes the character-grid layout IN without drawing it and prints its rows in page "
      "order, one a line, tab-separated: top, left and right in mm, characters per inch, style, "
-     "alignment and text. --evaluate, --var and --section as for render.",
+     "alignment and text. A graphic layout has no rows: draw it with render.\n"
+     "\n"
+     "Without --evaluate the rows hold the item texts as written.\n"
+     "\n"
+     "  --evaluate        evaluate the item texts: expressions, masks\n"
+     "  --sample          take the NAME=VALUE lines of the layout's Variaveis as values (implies "
+     "--evaluate)\n"
+     "  --var NAME=VALUE  a variable's value; repeatable, the first line of a name wins, and "
+     "every --var wins over --sample\n"
+     "  --section NAME    only the section of exactly that name; an unknown name fails",
      ExecutaRaw});
 
 }  // namespace

@@ -1,4 +1,4 @@
-// render IN OUT [--evaluate] [--var NAME=VALUE]... [--section NAME]: the page as PNG, SVG or PDF.
+// render IN OUT [options]: the page as PNG, SVG or PDF.
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -16,14 +16,16 @@ void SoErrosFatais(QtMsgType tipo, const QMessageLogContext&, const QString& men
 }
 
 int ExecutaRender(const std::vector<std::string>& args) {
-  TOpcoesPagina opcoes = LeOpcoesPagina(args, true, true);
+  TOpcoesPagina opcoes = LeOpcoesPagina(args, opAvaliacao | opSessao | opResolucao);
   if (opcoes.Posicionais.size() != 2) throw EUso{"needs IN and OUT"};
   const std::string& entrada = opcoes.Posicionais[0];
   const std::string& saida = opcoes.Posicionais[1];
   TFormatoSaida formato;
   if (!FormatoPelaExtensao(saida, formato)) throw EUso{"OUT must end in .png, .svg or .pdf"};
+  if (opcoes.Resolucao != 0 && formato != soPng)
+    throw EUso{"--dpi applies to PNG only: SVG and PDF pages have the layout's page size"};
 
-  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes.Variaveis);
+  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
   TContextoDesenho contexto;
   contexto.PastaLayout = PastaDoLayout(entrada);
 
@@ -36,19 +38,34 @@ int ExecutaRender(const std::vector<std::string>& args) {
   QGuiApplication aplicacao(argc, argv);
   IniciaPlataforma();
 
-  GravaPagina(saida, formato, PaginaDoLayout(*layout), [&](ISuperficie& superficie) {
-    TListaRAW lista;
-    DesenhaLayout(*layout, opcoes.Sessao, &superficie, &lista, opcoes.Avalia, 0, contexto);
-  });
+  GravaPagina(
+      saida, formato, PaginaDoLayout(*layout),
+      [&](ISuperficie& superficie) {
+        TListaRAW lista;
+        DesenhaLayout(*layout, opcoes.Sessao, &superficie, &lista, opcoes.Avalia, 0, contexto);
+      },
+      opcoes.Resolucao != 0 ? opcoes.Resolucao : kResolucaoTela);
   return 0;
 }
 
 const TRegistraComando kRegistro(
-    {"render", "render IN OUT [--evaluate] [--var NAME=VALUE]... [--section NAME]",
-     "Draws the layout IN as one page into OUT: .png (one pixel per drawing unit, white "
-     "background), .svg or .pdf (the layout's page size; a page without a size is A4). "
-     "--evaluate evaluates item texts, each --var is one NAME=VALUE line of the layout's variable "
-     "values, in order, and --section draws only the section of that exact name.",
+    {"render",
+     "render IN OUT [--evaluate] [--sample] [--var NAME=VALUE]... [--section NAME] [--dpi N]",
+     "Draws a layout as one page into a PNG, SVG or PDF file.",
+     "PNG: a white page of 96 pixels per inch, one pixel per drawing unit (3.78 per mm), unless "
+     "--dpi says otherwise; the page keeps its physical size. SVG and PDF: the layout's page "
+     "size. A page without a size is drawn as A4.\n"
+     "\n"
+     "Without --evaluate the item texts are drawn as written, as the designer shows them; "
+     "barcodes, pictures named by the text and #NOTNULL tests are evaluated always.\n"
+     "\n"
+     "  --evaluate        evaluate the item texts: expressions, masks\n"
+     "  --sample          take the NAME=VALUE lines of the layout's Variaveis as values (implies "
+     "--evaluate)\n"
+     "  --var NAME=VALUE  a variable's value; repeatable, the first line of a name wins, and "
+     "every --var wins over --sample\n"
+     "  --section NAME    draw only the section of exactly that name; an unknown name fails\n"
+     "  --dpi N           pixels per inch of a PNG (1 to 1200; default 96)",
      ExecutaRender});
 
 }  // namespace

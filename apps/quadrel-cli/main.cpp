@@ -1,7 +1,6 @@
 // quadrel-cli: the engine without a window, for scripts and for testing from outside.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -19,17 +18,19 @@ std::map<std::string, TComandoCli>& Registro() {
   static std::map<std::string, TComandoCli> r;
   return r;
 }
-
-int UsoGeral(std::FILE* f) {
-  std::fprintf(f, "usage: quadrel-cli COMMAND [ARGS...]\n\ncommands:\n");
-  for (const auto& [nome, c] : Registro()) std::fprintf(f, "  %-60s %s\n", c.Uso, c.Descricao);
-  std::fprintf(f, "\nEach command takes --help.\n");
-  return 2;
-}
 }  // namespace
 
 TRegistraComando::TRegistraComando(const TComandoCli& comando) {
   Registro()[comando.Nome] = comando;
+}
+
+const std::vector<const TComandoCli*>& ComandosRegistrados() {
+  static const std::vector<const TComandoCli*> lista = [] {
+    std::vector<const TComandoCli*> l;
+    for (const auto& [nome, c] : Registro()) l.push_back(&c);
+    return l;
+  }();
+  return lista;
 }
 
 void EscreveSaida(const std::string& win1252) {
@@ -37,69 +38,34 @@ void EscreveSaida(const std::string& win1252) {
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
 }
 
-TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, bool aceitaAvaliacao,
-                             bool aceitaSessao) {
-  TOpcoesPagina o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--") {
-      o.Posicionais.insert(o.Posicionais.end(), args.begin() + i + 1, args.end());
-      break;
-    }
-    auto valor = [&]() -> std::string {
-      if (i + 1 >= args.size()) throw EUso{a + " needs a value"};
-      return Utf8ParaWin1252(args[++i]);
-    };
-    if (a == "--evaluate" && aceitaAvaliacao) {
-      o.Avalia = true;
-    } else if (a == "--var") {
-      std::string v = valor();
-      if (v.find('=') == std::string::npos) throw EUso{"--var needs NAME=VALUE"};
-      o.Variaveis.push_back(v);
-    } else if (a == "--section" && aceitaSessao) {
-      o.Sessao = valor();
-    } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
-      throw EUso{"unknown option " + a};
-    } else {
-      o.Posicionais.push_back(a);
-    }
-  }
-  return o;
-}
-
-std::vector<std::string> Posicionais(const std::vector<std::string>& args) {
-  std::vector<std::string> r;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--") {
-      r.insert(r.end(), args.begin() + i + 1, args.end());
-      break;
-    }
-    if (args[i].size() > 2 && args[i].rfind("--", 0) == 0) throw EUso{"unknown option " + args[i]};
-    r.push_back(args[i]);
-  }
-  return r;
-}
-
 int Principal(int argc, char** argv) {
   CarregaConfiguracoesRegionais();
   CarregaEntradasPortas();
-  if (argc < 2) return UsoGeral(stderr);
+  if (argc < 2) {
+    EscreveUsoGeral(stderr);
+    return 2;
+  }
   std::string nome = argv[1];
   if (nome == "--help" || nome == "-h" || nome == "help") {
-    UsoGeral(stdout);
+    EscreveUsoGeral(stdout);
+    return 0;
+  }
+  if (nome == "--version") {
+    std::printf("quadrel-cli %s\n", QUADREL_VERSAO);
     return 0;
   }
   auto it = Registro().find(nome);
   if (it == Registro().end()) {
     std::fprintf(stderr, "quadrel-cli: unknown command '%s'\n", nome.c_str());
-    return UsoGeral(stderr);
+    EscreveUsoGeral(stderr);
+    return 2;
   }
   const TComandoCli& c = it->second;
   std::vector<std::string> args(argv + 2, argv + argc);
   // "--help" asks for help only among the options, before a "--" that ends them.
   const auto fimOpcoes = std::find(args.begin(), args.end(), "--");
   if (std::find(args.begin(), fimOpcoes, "--help") != fimOpcoes) {
-    std::printf("usage: quadrel-cli %s\n\n%s\n", c.Uso, c.Descricao);
+    EscreveAjuda(stdout, c);
     return 0;
   }
   try {

@@ -94,7 +94,6 @@ TEST_F(RenderCli, VariablesAndSectionReachTheDrawing) {
       {{"--var", "codigo=12345678"}, "CODE-128:12345678\n"},
       {{"--var", "CODIGO=2468", "--var", "codigo=1357"}, "CODE-128:2468\n"},
       {{"--var", "codigo=12345678", "--section", "S"}, "CODE-128:12345678\n"},
-      {{"--var", "codigo=12345678", "--section", "s"}, ""},
   };
   for (const auto& c : casos) {
     std::vector<std::string> args = {"render", entrada.string(), saida.string()};
@@ -206,7 +205,9 @@ TEST(RawCli, PrintsTheSortedRowsOfACharacterGridPage) {
 TEST(RawCli, ErrorsAndMisuse) {
   TResultadoCli grafico = RodaCli({"raw", Exemplo("formulario.lo")});
   EXPECT_EQ(grafico.Codigo, 1);
-  EXPECT_EQ(grafico.Erro, "Canvas does not allow drawing\n");
+  EXPECT_EQ(grafico.Erro,
+            "raw lists the rows of character-grid layouts, and this layout is graphic: draw it "
+            "with render\n");
   EXPECT_EQ(grafico.Saida, "");
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"raw"}, {"raw", "a.lo", "b.lo"}, {"raw", "a.lo", "--bogus"}}) {

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 #include "model/Papel.h"
 #include "platform/qt/Plataforma.h"
@@ -58,13 +59,22 @@ void Desenha(QPainter& painter, const TDesenhoPagina& desenho) {
 // refused before memory is asked for, rather than left to the system's mercy.
 constexpr long long kMaximoPixelsPng = 1LL << 29;
 
-void GravaPng(QIODevice& saida, const TTamanho& u, const TDesenhoPagina& desenho) {
+void GravaPng(QIODevice& saida, const TTamanho& unidades, int resolucao,
+              const TDesenhoPagina& desenho) {
+  const double escala = static_cast<double>(resolucao) / kResolucaoTela;
+  const TTamanho u = resolucao == kResolucaoTela
+                         ? unidades
+                         : TTamanho{static_cast<int>(std::lround(unidades.Largura * escala)),
+                                    static_cast<int>(std::lround(unidades.Altura * escala))};
   if (static_cast<long long>(std::max(u.Largura, 1)) * std::max(u.Altura, 1) > kMaximoPixelsPng)
     throw EArquivo("");
   QImage imagem(std::max(u.Largura, 1), std::max(u.Altura, 1), QImage::Format_RGB32);
   imagem.fill(Qt::white);
+  imagem.setDotsPerMeterX(static_cast<int>(std::lround(resolucao / 0.0254)));
+  imagem.setDotsPerMeterY(imagem.dotsPerMeterX());
   {
     QPainter painter(&imagem);
+    if (resolucao != kResolucaoTela) painter.scale(escala, escala);
     Desenha(painter, desenho);
   }
   if (!imagem.save(&saida, "PNG")) throw EArquivo("");
@@ -112,7 +122,7 @@ void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
 }  // namespace
 
 void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
-                 const TDesenhoPagina& desenho) {
+                 const TDesenhoPagina& desenho, int resolucaoPng) {
   const QString nome = QFile::decodeName(caminho.c_str());
   const TTamanho u = UnidadesDaPagina(pagina);
   QSaveFile arquivo(nome);
@@ -120,7 +130,7 @@ void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPagin
   try {
     switch (formato) {
       case soPng:
-        GravaPng(arquivo, u, desenho);
+        GravaPng(arquivo, u, resolucaoPng, desenho);
         break;
       case soSvg:
         GravaSvg(arquivo, pagina, u, desenho);

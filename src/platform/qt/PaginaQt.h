@@ -27,11 +27,15 @@ TTamanho UnidadesDaPagina(const TPaginaMM& pagina);
 
 using TDesenhoPagina = std::function<void(ISuperficie&)>;
 
+// A drawing unit is a pixel of a 96-dpi screen.
+constexpr int kResolucaoTela = 96;
+
 // Draws the page and writes it to `caminho` (a file-system path) through a temporary file in
 // the same folder, renamed over the target only when everything succeeded. A PNG has a white
 // background. Fails with EArquivo when the file cannot be written; failures of the drawing
-// propagate and leave the target as it was.
+// propagate and leave the target as it was. A PNG has `resolucaoPng` pixels per inch: the page
+// keeps its physical size, and the drawing is scaled from drawing units.
 void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
-                 const TDesenhoPagina& desenho);
+                 const TDesenhoPagina& desenho, int resolucaoPng = kResolucaoTela);
 
 }  // namespace quadrel
