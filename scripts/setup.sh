@@ -2,7 +2,7 @@
 # Installs what Quadrel needs on Debian (run as root). Idempotent: installs only what is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
-  qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core locales zbar-tools clang
+  qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core locales zbar-tools clang clang-format
   libclang-rt-14-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
@@ -13,9 +13,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-# The locales the tests and the Brazilian examples use.
+# The locales the tests and the Brazilian examples use; Turkish folds I and i apart, which the
+# letter-case tests need.
 need_gen=0
-for l in pt_BR.UTF-8 en_US.UTF-8; do
+for l in pt_BR.UTF-8 en_US.UTF-8 tr_TR.UTF-8; do
   if ! grep -q "^$l UTF-8" /etc/locale.gen 2>/dev/null; then
     echo "$l UTF-8" >>/etc/locale.gen
     need_gen=1

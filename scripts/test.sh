@@ -8,6 +8,16 @@ if [ "$(id -u)" = 0 ]; then scripts/setup.sh; elif command -v sudo >/dev/null; t
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Every tracked source file is formatted as .clang-format says.
+if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror 2>/tmp/quadrel-format.$$; then
+  grep 'error:' /tmp/quadrel-format.$$ | sed 's/:[0-9]*:[0-9]*: error:.*//' | sort -u |
+    sed 's/^/not formatted: /'
+  rm -f /tmp/quadrel-format.$$
+  echo "run clang-format -i on the files above" >&2
+  exit 1
+fi
+rm -f /tmp/quadrel-format.$$
+
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
@@ -20,13 +30,17 @@ ASAN_OPTIONS=detect_leaks=1 ctest --preset sanitizers -j "$jobs"
 # Fuzz each harness briefly, starting from its corpus; new findings land in a scratch folder.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
+# One line per harness: executions, time and result; the whole log only when it fails.
 for h in build/fuzz/fuzz/fuzz_*; do
   [ -x "$h" ] || continue
   name=$(basename "$h"); corpus=fuzz/corpus/${name#fuzz_}
-  scratch=$(mktemp -d)
-  echo "fuzzing $name"
-  "$h" -max_total_time="${QUADREL_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 \
-    -print_final_stats=0 "$scratch" "$corpus" 2>&1 | tail -n 3
-  rm -rf "$scratch"
+  scratch=$(mktemp -d); log=$(mktemp)
+  start=$(date +%s)
+  if "$h" -max_total_time="${QUADREL_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$scratch" "$corpus" >"$log" 2>&1; then result=ok; else result=FAILED; fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  printf '%-28s %10s executions %4ss  %s\n' "$name" "${runs:-?}" "$(($(date +%s) - start))" "$result"
+  if [ $result = FAILED ]; then tail -n 40 "$log"; rm -rf "$scratch" "$log"; exit 1; fi
+  rm -rf "$scratch" "$log"
 done
 echo "all tests passed"
