@@ -252,8 +252,12 @@ TEST(ItemGrafico, CodigoDeBarras) {
       // Digits are the barcode, not an expression to evaluate again.
       {"de variavel", "#CODIGOBARRA#BCCODE128C", "codigo", sbCode128C, "987654", {}},
       // A value that is itself an expression is evaluated once more, as older layouts expect.
-      {"expressao avaliada de novo", "#CODIGOBARRA#", "'''4321'' codigo'", sbInterleaved2de5,
-       "4321987654", {}},
+      {"expressao avaliada de novo",
+       "#CODIGOBARRA#",
+       "'''4321'' codigo'",
+       sbInterleaved2de5,
+       "4321987654",
+       {}},
       {"segunda avaliacao vazia", "#CODIGOBARRA#", "'naoexiste'", sbInterleaved2de5, nullptr, {}},
       {"texto em branco", "#CODIGOBARRA#", "'   '", sbInterleaved2de5, nullptr, {}},
       {"prefixo minusculo nao e codigo",
