@@ -70,14 +70,14 @@ std::unique_ptr<TloLayout> Recibo() {
   TItemLayout* i = Item(cab, 0, 0, 6, 72, "empresa");
   Fonte(i, "Tahoma", 10, EstiloDe(fsBold));
   i->Texto.AlinhamentoHorizontal = taCenter;
-  i = Item(cab, 6, 0, 10, 72, "'CNPJ: ' cnpj");
+  // The label and the masked number share a row, so the number is printed once.
+  i = Item(cab, 8.5, 0, 12.5, 27, "'CNPJ:'");
   Fonte(i, "Tahoma", 7);
-  i->Texto.AlinhamentoHorizontal = taCenter;
-  i = Item(cab, 10, 0, 14, 72, "cnpj");
+  i->Texto.AlinhamentoHorizontal = taRightJustify;
+  i = Item(cab, 8.5, 28, 12.5, 72, "cnpj");
   Fonte(i, "Tahoma", 7);
   i->Texto.Mascara = "%CGC,";
-  i->Texto.AlinhamentoHorizontal = taCenter;
-  i = Item(cab, 14, 0, 18, 72, "endereco");
+  i = Item(cab, 12.5, 0, 16.5, 72, "endereco");
   Fonte(i, "Tahoma", 7);
   i->Texto.AlinhamentoHorizontal = taCenter;
   Moldura(cab, 19, 0, 19.5, 72, 1);
