@@ -3,14 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then scripts/setup.sh; elif command -v sudo >/dev/null; then sudo scripts/setup.sh; fi
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-if [ -x build/release/apps/quadrel/quadrel ]; then
-  exec build/release/apps/quadrel/quadrel "$@"
+# Build only what runs: the command line and, once it exists, the designer; no tests, benchmarks
+# or fuzz replayers (scripts/test.sh builds those).
+cmake --preset app >/dev/null
+targets=(quadrel-cli)
+if ninja -C build/app -t targets all 2>/dev/null | grep -q '^quadrel:'; then targets+=(quadrel); fi
+cmake --build build/app -j "$(nproc)" --target "${targets[@]}"
+if [ -x build/app/apps/quadrel/quadrel ]; then
+  exec build/app/apps/quadrel/quadrel "$@"
 fi
 # Until the designer window lands, check the example layouts with the command line.
 for f in examples/*.lo; do
   [ -e "$f" ] || continue
   printf '%s: ' "$f"
-  build/release/apps/quadrel-cli/quadrel-cli check "$f"
+  build/app/apps/quadrel-cli/quadrel-cli check "$f"
 done
