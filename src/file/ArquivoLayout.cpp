@@ -60,9 +60,16 @@ TComponent* CriaPelaClasse(std::string_view cabecalho, TComponent* dono) {
   return nullptr;
 }
 
+// The one message for a file that ends inside a block: nothing cut short ever opens.
+std::string MensagemFimAntesDoBloco(std::string_view nomeArquivo) {
+  return "O arquivo \"" + NomeEmMensagem(nomeArquivo) +
+         "\" termina antes do fim do bloco do layout.";
+}
+
 class TLeitorLayout {
  public:
-  TLeitorLayout(std::string_view dados, TComponent* dono) : FDados(dados), FDono(dono) {}
+  TLeitorLayout(std::string_view dados, TComponent* dono, std::string_view nome)
+      : FDados(dados), FDono(dono), FNome(nome) {}
 
   TComponent* Le() {
     if (LeLinha() != kPrimeiraLinhaLayout) throw ELeitura(kMensagemArquivoInvalido);
@@ -75,10 +82,6 @@ class TLeitorLayout {
       for (auto it = FNoTopo.rbegin(); it != FNoTopo.rend(); ++it) delete *it;
       throw;
     }
-    // Blocks gathered after the root's nested blocks can leave further objects at the top; only
-    // the root is handed back.
-    for (auto it = FNoTopo.rbegin(); it != FNoTopo.rend(); ++it)
-      if (*it != raiz) delete *it;
     return raiz;
   }
 
@@ -87,6 +90,7 @@ class TLeitorLayout {
   std::size_t FPos = 0;
   int FNumeroLinha = 0;
   TComponent* FDono;
+  std::string_view FNome;
   std::vector<TComponent*> FNoTopo;  // objects created with the caller's owner
 
   bool Fim() const { return FPos >= FDados.size(); }
@@ -110,28 +114,43 @@ class TLeitorLayout {
     return s;
   }
 
+  static bool SoBrancos(std::string_view s) {
+    for (char c : s)
+      if (static_cast<unsigned char>(c) > 32) return false;
+    return true;
+  }
+
   // Creates the object of a block as soon as its own lines end, so objects are numbered in
-  // pre-order and nested blocks find their owner.
+  // pre-order and nested blocks find their owner. The block's lines stay in the file's bytes;
+  // only the header is rewritten, without the name the file gave.
   TComponent* LeBlocoObjeto(std::string_view cabecalho, TComponent* dono, int profundidade) {
-    std::string bloco;
+    const int linhaCabecalho = FNumeroLinha;
+    std::string cabecalhoSemNome;
     std::size_t dois = cabecalho.find(':');
     if (dois != std::string_view::npos) {
-      bloco = "object ";
-      bloco += cabecalho.substr(dois + 1);
+      cabecalhoSemNome = "object ";
+      cabecalhoSemNome += cabecalho.substr(dois + 1);
     } else {
-      bloco = cabecalho;
+      cabecalhoSemNome = cabecalho;
     }
-    bool temLinhas = true;
+    std::size_t inicioCorpo = FPos;
+    bool pendente = true;       // lines gathered for a block not yet built
+    bool semCabecalho = false;  // gathered after a nested block: no header line of its own
+    int linhaSemCabecalho = 0;
     TComponent* atual = nullptr;
     TComponent* resultado = nullptr;
     for (;;) {
+      const std::size_t inicioLinha = FPos;
       std::string_view linha = LeLinha();
       std::string_view t = Aparada(linha);
       const bool fimBloco = t.substr(0, 3) == "end";
       const bool objeto = t.substr(0, 7) == "object ";
-      if ((fimBloco || objeto) && temLinhas) {
-        bloco += "\r\nend";
-        TBlocoLido lido = LeBloco(bloco);
+      if ((fimBloco || objeto) && pendente) {
+        TBlocoLido lido =
+            semCabecalho ? LeBlocoDoArquivo({}, {}, linhaSemCabecalho)
+                         : LeBlocoDoArquivo(cabecalhoSemNome,
+                                            FDados.substr(inicioCorpo, inicioLinha - inicioCorpo),
+                                            linhaCabecalho);
         atual = CriaPelaClasse(cabecalho, dono);
         if (atual == nullptr) throw ELeitura("Class " + lido.Classe + " not found");
         if (dono == FDono) FNoTopo.push_back(atual);
@@ -139,18 +158,23 @@ class TLeitorLayout {
         atual->SetName("Item_LO" + std::to_string(ContadorNomes));
         ++ContadorNomes;
         resultado = atual;
-        bloco.clear();
-        temLinhas = false;
+        pendente = false;
       }
-      if (fimBloco || Fim()) break;
+      if (fimBloco) {
+        // "endereco = 1" would end the block for the splitter and be a property for the parser.
+        if (!SoBrancos(t.substr(3)))
+          throw ELeitura("END expected on line " + std::to_string(FNumeroLinha));
+        break;
+      }
+      if (Fim()) throw ELeitura(MensagemFimAntesDoBloco(FNome));
       if (objeto) {
         if (profundidade + 1 >= kProfundidadeMaxima)
           throw ELeitura("Objects nested too deeply on line " + std::to_string(FNumeroLinha));
         LeBlocoObjeto(linha, atual, profundidade + 1);
-      } else {
-        if (temLinhas) bloco += "\r\n";
-        bloco += linha;
-        temLinhas = true;
+      } else if (!pendente) {
+        pendente = true;
+        semCabecalho = true;
+        linhaSemCabecalho = FNumeroLinha;
       }
     }
     return resultado;
@@ -179,8 +203,9 @@ void SalvaLayout(const std::string& caminho, const TComponent& raiz) {
   arquivo.Confirma();
 }
 
-TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono) {
-  return TLeitorLayout(conteudo, dono).Le();
+TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono,
+                              std::string_view nomeArquivo) {
+  return TLeitorLayout(conteudo, dono, nomeArquivo).Le();
 }
 
 namespace {
@@ -197,15 +222,12 @@ void ConferePrimeiraLinha(std::string_view inicio) {
 
 TComponent* AbreLayout(const std::string& caminho, TComponent* dono) {
   return AbreLayoutDeTexto(
-      LeArquivoInteiro(caminho, kPrimeiraLinhaLayout.size() + 2, ConferePrimeiraLinha), dono);
+      LeArquivoInteiro(caminho, kPrimeiraLinhaLayout.size() + 2, ConferePrimeiraLinha), dono,
+      caminho);
 }
 
 std::unique_ptr<TComponent> AbreLayoutCompleto(const std::string& caminho) {
-  std::unique_ptr<TComponent> raiz(AbreLayout(caminho, nullptr));
-  if (!raiz)
-    throw ELeitura("O arquivo \"" + Utf8ParaWin1252(caminho) +
-                   "\" termina antes do fim do bloco do layout.");
-  return raiz;
+  return std::unique_ptr<TComponent>(AbreLayout(caminho, nullptr));
 }
 
 }  // namespace quadrel

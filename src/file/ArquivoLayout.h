@@ -28,18 +28,20 @@ std::string LayoutParaTexto(const TComponent& raiz);
 void SalvaLayout(const std::string& caminho, const TComponent& raiz);
 
 // Reads a layout file and returns its root, created with dono as its owner (the owner frees it;
-// with a null owner the caller does). Returns null when the file holds no complete root block
-// (the read stopped early). On failure nothing read is kept: objects already created are freed
-// and the owner is left as it was. Throws ELeitura for bad contents ("Este não é um arquivo de
-// layout válido.", the block errors, "Class %s not found") and EArquivo when the file cannot be
-// read.
+// with a null owner the caller does). A file that ends before the root's "end" line fails ("O
+// arquivo \"X\" termina antes do fim do bloco do layout."), so a cut file never opens as a
+// smaller layout; so does a block holding an "object" or "end" the line splitter did not take
+// for one (a syntax error naming the line in the file). On failure nothing read is kept:
+// objects already created are freed and the owner is left as it was. Throws ELeitura for bad
+// contents ("Este não é um arquivo de layout válido.", the block errors, "Class %s not found")
+// and EArquivo when the file cannot be read or passes kTamanhoMaximoArquivo.
 TComponent* AbreLayout(const std::string& caminho, TComponent* dono);
 
-// The same from bytes already in memory.
-TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono);
+// The same from bytes already in memory; nomeArquivo names them in messages.
+TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono,
+                              std::string_view nomeArquivo = {});
 
-// Owner-less reads for tools: the root, or an ELeitura when the file holds no complete root
-// block.
+// The same without an owner, for tools.
 std::unique_ptr<TComponent> AbreLayoutCompleto(const std::string& caminho);
 
 }  // namespace quadrel

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "file/NomesSemCaixa.h"
 #include "util/Erro.h"
@@ -38,12 +39,22 @@ bool EhHexa(char c) {
 class TAnalisador {
  public:
   explicit TAnalisador(std::string_view t) : FTexto(t) { Avanca(); }
+  // The header and the rest of a block from the file; the end of the rest closes the block.
+  TAnalisador(std::string_view cabecalho, std::string_view corpo, int linhaCabecalho)
+      : FTexto(cabecalho),
+        FCorpo(corpo),
+        FDoArquivo(true),
+        FPrimeiraLinha(linhaCabecalho),
+        FLinha(linhaCabecalho) {
+    Avanca();
+  }
 
   TBlocoLido LeBloco() {
     TBlocoLido b;
-    // A block that does not open with the keyword is wrong at its header, line 1, even when
-    // blank lines come first.
-    if (!EhSimbolo("OBJECT")) throw ELeitura("OBJECT expected on line 1");
+    // A block that does not open with the keyword is wrong at its header, even when blank lines
+    // come first; from the file, the keyword must be on the header line the splitter saw.
+    if (!EhSimbolo("OBJECT") || FNoCorpo)
+      throw ELeitura("OBJECT expected on line " + std::to_string(FPrimeiraLinha));
     Avanca();
     ExigeSimbolo();
     b.Classe = FValor;
@@ -55,7 +66,13 @@ class TAnalisador {
       b.Classe = FValor;
       Avanca();
     }
-    while (!EhSimbolo("END")) {
+    for (;;) {
+      if (FDoArquivo && FToken == TToken::tkFim) break;
+      if (EhSimbolo("END")) {
+        // An "end" the splitter did not take for one would cut the object short.
+        if (FDoArquivo) ErroLinha("Identifier expected");
+        break;
+      }
       if (EhSimbolo("OBJECT")) ErroLinha("END expected");
       b.Propriedades.push_back(LePropriedade());
     }
@@ -64,6 +81,10 @@ class TAnalisador {
 
  private:
   std::string_view FTexto;
+  std::string_view FCorpo;  // from the file: read after the header
+  bool FDoArquivo = false;
+  bool FNoCorpo = false;
+  int FPrimeiraLinha = 1;
   std::size_t FPos = 0;
   int FLinha = 1;
   TToken FToken = TToken::tkFim;
@@ -90,9 +111,17 @@ class TAnalisador {
   bool NoFim() const { return FPos >= FTexto.size(); }
 
   void Avanca() {
-    while (!NoFim() && static_cast<unsigned char>(FTexto[FPos]) <= 32) {
-      if (FTexto[FPos] == '\n') ++FLinha;
-      ++FPos;
+    for (;;) {
+      while (!NoFim() && static_cast<unsigned char>(FTexto[FPos]) <= 32) {
+        if (FTexto[FPos] == '\n') ++FLinha;
+        ++FPos;
+      }
+      // The header line's break lies between the two texts; no token spans a line break.
+      if (!NoFim() || !FDoArquivo || FNoCorpo) break;
+      FTexto = FCorpo;
+      FPos = 0;
+      FNoCorpo = true;
+      ++FLinha;
     }
     FLinhaToken = FLinha;
     FValor.clear();
@@ -130,15 +159,10 @@ class TAnalisador {
     }
   }
 
-  // Quoted pieces are bytes of the code page unless a "#n" above 127 makes the whole token
-  // Unicode, in which case a quoted byte stands for the code point of its own number.
-  void LeString() {
-    struct TPeca {
-      std::uint32_t Codigo;
-      bool Citado;
-    };
-    std::vector<TPeca> pecas;
-    bool unicode = false;
+  // Walks the string token at FPos: each "#n" piece goes to codigo(n), each quoted run (a
+  // doubled apostrophe being a run of one) to citado(run).
+  template <class FCodigo, class FCitado>
+  void PercorreString(FCodigo&& codigo, FCitado&& citado) {
     for (;;) {
       if (Atual() == '#') {
         ++FPos;
@@ -147,33 +171,54 @@ class TAnalisador {
           n = n > 0x10FFFFu ? n : n * 10 + static_cast<std::uint32_t>(Atual() - '0');
           ++FPos;
         }
-        if (n > 127) unicode = true;
-        pecas.push_back({n, false});
+        codigo(n);
       } else if (Atual() == '\'') {
         ++FPos;
         for (;;) {
-          if (NoFim() || Atual() == '\n' || Atual() == '\r') ErroLinha("Invalid string constant");
-          if (Atual() == '\'') {
-            ++FPos;
-            if (Atual() != '\'') break;
+          const std::size_t fim = FTexto.find_first_of("'\r\n", FPos);
+          if (fim == std::string_view::npos || FTexto[fim] != '\'') {
+            FPos = fim == std::string_view::npos ? FTexto.size() : fim;
+            ErroLinha("Invalid string constant");
           }
-          pecas.push_back({static_cast<unsigned char>(Atual()), true});
+          citado(FTexto.substr(FPos, fim - FPos));
+          FPos = fim + 1;
+          if (Atual() != '\'') break;
+          citado(FTexto.substr(FPos, 1));
           ++FPos;
         }
       } else {
-        break;
+        return;
       }
     }
+  }
+
+  // Quoted pieces are bytes of the code page unless a "#n" above 127 makes the whole token
+  // Unicode, in which case a quoted byte stands for the code point of its own number. A first
+  // pass finds which and how long, so a long string is built in place without a copy per piece.
+  void LeString() {
+    const std::size_t inicio = FPos;
+    bool unicode = false;
+    std::size_t tamanho = 0;
+    PercorreString(
+        [&](std::uint32_t n) {
+          unicode = unicode || n > 127;
+          ++tamanho;
+        },
+        [&](std::string_view run) { tamanho += run.size(); });
+    FPos = inicio;
     FToken = TToken::tkString;
-    FValor.reserve(pecas.size());
-    for (const TPeca& p : pecas) {
-      if (p.Citado && !unicode) {
-        FValor += static_cast<char>(p.Codigo);
-      } else {
-        int b = UnicodeParaWin1252(p.Codigo);
-        FValor += b < 0 ? '?' : static_cast<char>(b);
+    FValor.reserve(tamanho);
+    auto acrescenta = [&](std::uint32_t codigo) {
+      const int b = UnicodeParaWin1252(codigo);
+      FValor += b < 0 ? '?' : static_cast<char>(b);
+    };
+    PercorreString(acrescenta, [&](std::string_view run) {
+      if (!unicode) {
+        FValor.append(run);
+        return;
       }
-    }
+      for (char c : run) acrescenta(static_cast<unsigned char>(c));
+    });
   }
 
   TLinhaBloco LePropriedade() {
@@ -212,7 +257,10 @@ class TAnalisador {
       case TToken::tkString:
         v.Tipo = TValorBloco::vbString;
         for (;;) {
-          v.Texto += FValor;
+          if (v.Texto.empty())
+            v.Texto = std::move(FValor);
+          else
+            v.Texto += FValor;
           Avanca();
           if (!EhCaractere('+')) return v;
           Avanca();
@@ -285,6 +333,11 @@ class TAnalisador {
 
 TBlocoLido LeBloco(std::string_view texto) {
   return TAnalisador(texto).LeBloco();
+}
+
+TBlocoLido LeBlocoDoArquivo(std::string_view cabecalho, std::string_view corpo,
+                            int linhaCabecalho) {
+  return TAnalisador(cabecalho, corpo, linhaCabecalho).LeBloco();
 }
 
 }  // namespace quadrel

@@ -41,4 +41,11 @@ struct TBlocoLido {
 // Throws ELeitura with "<message> on line <n>".
 TBlocoLido LeBloco(std::string_view texto);
 
+// A block as the layout file's line splitter cut it: its header line (empty when the splitter
+// found none) and the lines after it, up to but not including the line that ends it, which
+// stands for "end". The block holds exactly that one object: an "object" or "end" keyword among
+// its lines, in any letter case or after tabs, is a syntax error, since the splitter did not see
+// it. Line numbers count in the file, the header being on line linhaCabecalho.
+TBlocoLido LeBlocoDoArquivo(std::string_view cabecalho, std::string_view corpo, int linhaCabecalho);
+
 }  // namespace quadrel

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "util/Erro.h"
+#include "util/Win1252.h"
 
 namespace quadrel {
 
@@ -38,12 +39,6 @@ std::string SemAcentos(std::string_view texto) {
   return r;
 }
 
-namespace {
-char MaiusculaAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-}  // namespace
-
 std::string MaiusculasAscii(std::string texto) {
   for (char& c : texto) c = MaiusculaAscii(c);
   return texto;
@@ -56,9 +51,42 @@ bool MesmoNomeAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string EscapaControles(std::string_view texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (char c : texto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b != 127) {
+      r += c;
+    } else if (c == '\n') {
+      r += "\\n";
+    } else if (c == '\r') {
+      r += "\\r";
+    } else if (c == '\t') {
+      r += "\\t";
+    } else {
+      static const char kHexa[] = "0123456789ABCDEF";
+      r += "\\x";
+      r += kHexa[b >> 4];
+      r += kHexa[b & 15];
+    }
+  }
+  return r;
+}
+
+std::string NomeEmMensagem(std::string_view caminho) {
+  return EscapaControles(Utf8ParaWin1252(caminho));
+}
+
 std::string MensagemInteiroInvalido(std::string_view texto) {
   std::string m(1, '\'');
   m.append(texto).append("' is not a valid integer value");
+  return m;
+}
+
+std::string MensagemRealInvalido(std::string_view texto) {
+  std::string m(1, '\'');
+  m.append(texto).append("' is not a valid floating point value");
   return m;
 }
 

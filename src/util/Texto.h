@@ -19,8 +19,19 @@ std::int32_t InteiroDosDigitos(std::string_view texto);
 // whatever the process locale (in a Turkish one the C library keeps "I" and "i" apart).
 std::string MaiusculasAscii(std::string texto);
 bool MesmoNomeAscii(std::string_view a, std::string_view b);
+constexpr char MaiusculaAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Control characters shown as readable escapes: "\n", "\r", "\t", the rest as "\xHH" (DEL too),
+// so a message naming a file or an argument stays on one line.
+std::string EscapaControles(std::string_view texto);
+// A file-system path (UTF-8) as messages name it: in the engine's code page, controls escaped.
+std::string NomeEmMensagem(std::string_view caminho);
 
 // "'%s' is not a valid integer value" — the conversion error text.
 std::string MensagemInteiroInvalido(std::string_view texto);
+// "'%s' is not a valid floating point value".
+std::string MensagemRealInvalido(std::string_view texto);
 
 }  // namespace quadrel

@@ -4,14 +4,17 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "../apoio/SistemaArquivos.h"
 #include "ExemplosLayout.h"
 #include "LinhasLayout.h"
+#include "file/ArquivoSistema.h"
 #include "file/TextoComponente.h"
 #include "model/Layout.h"
 #include "util/Erro.h"
@@ -133,13 +136,9 @@ TEST(AbreLayout, NamesObjectsInPreOrderWhateverTheHeadersSay) {
 }
 
 TEST(AbreLayout, SplittingQuirks) {
-  // "End" is not the splitter's end, but the block parser stops at it.
-  auto raiz = Le(Arquivo({"object TloLayout", "  Nome = 'a'", "  End", "  Tag = 5", "end"}));
-  ASSERT_TRUE(raiz);
-  EXPECT_EQ(static_cast<TloLayout&>(*raiz).Nome, "a");
-  EXPECT_EQ(raiz->Tag, 0);
   // An empty line among the property lines is harmless; a last "end" needs no line break.
-  raiz = Le(kPrimeira + "object TloLayout\r\n\r\n  Tag = 5\r\n  object TloSessao\r\n  end\r\nend");
+  auto raiz =
+      Le(kPrimeira + "object TloLayout\r\n\r\n  Tag = 5\r\n  object TloSessao\r\n  end\r\nend");
   ASSERT_TRUE(raiz);
   EXPECT_EQ(Arvore(*raiz), "Item_LO1:TloLayout(Item_LO2:TloSessao)");
   EXPECT_EQ(raiz->Tag, 5);
@@ -149,13 +148,20 @@ TEST(AbreLayout, SplittingQuirks) {
   EXPECT_EQ(raiz->Tag, 3);
 }
 
-TEST(AbreLayout, EarlyEndKeepsWhatWasComplete) {
-  EXPECT_FALSE(Le(kPrimeira));
-  EXPECT_FALSE(Le(Arquivo({"object TloLayout", "  Nome = 'cut'"})));
-  auto raiz = Le(Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout",
-                          "      Posicao.Top = 1"}));
-  ASSERT_TRUE(raiz);
-  EXPECT_EQ(Arvore(*raiz), "Item_LO1:TloLayout(Item_LO2:TloSessao)");
+// A file cut anywhere before the root's "end" would otherwise open as a smaller layout, and the
+// next save would make the loss permanent.
+TEST(AbreLayout, CutFileNeverOpens) {
+  const std::string fimDaRaiz = "\r\nend\r\n";
+  const std::size_t completo = kRecibo.size() - fimDaRaiz.size() + 5;  // "...\r\nend"
+  for (std::size_t n = kPrimeira.size(); n < completo; ++n) {
+    SCOPED_TRACE("cut at " + std::to_string(n) + " bytes");
+    EXPECT_EQ(Falha(kRecibo.substr(0, n)),
+              "O arquivo \"\" termina antes do fim do bloco do layout.");
+  }
+  EXPECT_TRUE(Le(kRecibo.substr(0, completo)));
+  TloLayout dono(nullptr);
+  EXPECT_THROW(AbreLayoutDeTexto(kRecibo.substr(0, completo - 1), &dono, "r.lo"), ELeitura);
+  EXPECT_EQ(dono.ComponentCount(), 0) << "nothing that was built is kept";
 }
 
 TEST(AbreLayout, FailureMessages) {
@@ -173,16 +179,37 @@ TEST(AbreLayout, FailureMessages) {
       {"header with a trailing space", Arquivo({"object TloLayout ", "end"}),
        "Class TloLayout not found"},
       {"unknown class", Arquivo({"object X: TloPagina", "end"}), "Class TloPagina not found"},
+      // Syntax errors name their line in the file (the first line is line 1).
       {"syntax error before the class", Arquivo({"object TloPagina", "  Tag 1", "end"}),
-       "''='' expected on line 2"},
+       "''='' expected on line 3"},
       {"empty line before the root's header", Arquivo({"", "object TloLayout", "end"}),
-       "OBJECT expected on line 1"},
+       "OBJECT expected on line 2"},
       {"empty line after a nested block",
        Arquivo({"object TloLayout", "  object TloSessao", "  end", "", "end"}),
-       "OBJECT expected on line 1"},
+       "OBJECT expected on line 5"},
       {"property line after a nested block",
        Arquivo({"object TloLayout", "  object TloSessao", "  end", "  Tag = 1", "end"}),
-       "OBJECT expected on line 1"},
+       "OBJECT expected on line 5"},
+      // Keywords the splitter does not take (other letter case, a tab) would let the block
+      // parser nest objects or end a block early.
+      {"capital Object among the property lines",
+       Arquivo({"object TloLayout", "  Object TloSessao", "  end", "end"}),
+       "END expected on line 3"},
+      {"capital Object after a nested block",
+       Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout", "    end",
+                "    Object TItemLayout", "    end", "  end", "end"}),
+       "OBJECT expected on line 6"},
+      {"End in an item",
+       Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout", "      Tag = 1",
+                "      End", "      Tag = 2", "    end", "  end", "end"}),
+       "Identifier expected on line 6"},
+      {"tab before object",
+       Arquivo({"object TloLayout", "  object TloSessao", "\tobject TItemLayout", "    end",
+                "  end", "end"}),
+       "END expected on line 4"},
+      {"end followed by more on its line",
+       Arquivo({"object TloLayout", "  object TloSessao", "  endereco = 1", "  end", "end"}),
+       "END expected on line 4"},
       {"bad property in an item",
        Arquivo({"object TloLayout", "  object TloSessao", "    object TItemLayout",
                 "      Posicao.Topo = 1", "    end", "  end", "end"}),
@@ -245,24 +272,105 @@ TEST_F(ArquivoEmDisco, FailedWriteLeavesThePreviousFileIntact) {
   { std::ofstream(alvo) << "previous contents"; }
   TloLayout l(nullptr);
   l.Nome = std::string(100000, 'x');
-  // A file-size limit makes the write itself fail, as a full disk would.
-  struct rlimit antes {};
-  ::getrlimit(RLIMIT_FSIZE, &antes);
-  auto sinal = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limite = antes;
-  limite.rlim_cur = 4096;
-  ::setrlimit(RLIMIT_FSIZE, &limite);
   std::string erro;
-  try {
-    SalvaLayout(alvo.string(), l);
-  } catch (const EArquivo& e) {
-    erro = e.what();
+  {
+    teste::TLimiteTamanho limite(4096);
+    try {
+      SalvaLayout(alvo.string(), l);
+    } catch (const EArquivo& e) {
+      erro = e.what();
+    }
   }
-  ::setrlimit(RLIMIT_FSIZE, &antes);
-  ::signal(SIGXFSZ, sinal);
   EXPECT_EQ(erro, "Cannot write file \"" + alvo.string() + "\". File too large");
   EXPECT_EQ(LeArquivo(alvo), "previous contents");
+  EXPECT_EQ(Arquivos(), 1) << "no temporary file is left behind";
+}
+
+TEST(SalvaLayoutDiscoCheio, FailsWithTheReasonAndKeepsThePreviousFile) {
+  teste::TDiscoPequeno disco("16k");
+  if (!disco.Pronto()) GTEST_SKIP() << disco.Motivo();
+  const std::string alvo = disco.Caminho("r.lo");
+  { std::ofstream(alvo) << "previous contents"; }
+  TloLayout l(nullptr);
+  l.Nome = std::string(100000, 'x');
+  try {
+    SalvaLayout(alvo, l);
+    ADD_FAILURE() << "a full disk reported success";
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot write file \"" + alvo + "\". No space left on device");
+  }
+  EXPECT_EQ(LeArquivo(alvo), "previous contents");
+  EXPECT_EQ(disco.Entradas(), 1);
+}
+
+// A write killed before it is confirmed leaves the folder as it was: the data went to an
+// unnamed file that dies with the process.
+TEST_F(ArquivoEmDisco, KilledWriteLeavesNothingBehind) {
+  const fs::path alvo = FPasta / "r.lo";
+  { std::ofstream(alvo) << "previous contents"; }
+  const pid_t filho = ::fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) {
+    TGravacaoAtomica g(alvo.string());
+    g.Escreve(std::string(1 << 20, 'x'));
+    ::kill(::getpid(), SIGKILL);
+  }
+  int estado = 0;
+  ::waitpid(filho, &estado, 0);
+  EXPECT_TRUE(WIFSIGNALED(estado));
+  EXPECT_EQ(LeArquivo(alvo), "previous contents");
   EXPECT_EQ(Arquivos(), 1);
+}
+
+// A read-only target stays as it is, also for root, who may write anywhere.
+TEST_F(ArquivoEmDisco, ReadOnlyTargetIsRefused) {
+  const fs::path alvo = FPasta / "protegido.lo";
+  { std::ofstream(alvo) << "previous contents"; }
+  fs::permissions(alvo, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  TloLayout l(nullptr);
+  try {
+    SalvaLayout(alvo.string(), l);
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + alvo.string() + "\". Permission denied");
+  }
+  EXPECT_EQ(LeArquivo(alvo), "previous contents");
+  EXPECT_EQ(Arquivos(), 1);
+}
+
+TEST_F(ArquivoEmDisco, ControlCharactersInNamesAreEscaped) {
+  const fs::path alvo = FPasta / "linha\nnova\t\x1b.lo";
+  const std::string mostrado = (FPasta / "linha\\nnova\\t\\x1B.lo").string();
+  { std::ofstream(alvo, std::ios::binary) << kPrimeira; }
+  try {
+    AbreLayout(alvo.string(), nullptr);
+    ADD_FAILURE();
+  } catch (const ELeitura& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "O arquivo \"" + mostrado + "\" termina antes do fim do bloco do layout.");
+  }
+  try {
+    AbreLayout((FPasta / "nada\n.lo").string(), nullptr);
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + (FPasta / "nada\\n.lo").string() +
+                                         "\". No such file or directory");
+  }
+}
+
+// A file past the size limit is refused before it is read (a sparse file costs no disk).
+TEST_F(ArquivoEmDisco, FileBeyondTheSizeLimitIsRefused) {
+  const fs::path alvo = FPasta / "enorme.lo";
+  { std::ofstream(alvo, std::ios::binary) << kPrimeira; }
+  fs::resize_file(alvo, kTamanhoMaximoArquivo + 1);
+  try {
+    AbreLayout(alvo.string(), nullptr);
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "O arquivo \"" + alvo.string() + "\" passa do tamanho m\xE1ximo de 1 GiB.");
+  }
 }
 
 TEST_F(ArquivoEmDisco, SystemErrorsNameTheFile) {
@@ -292,11 +400,12 @@ TEST_F(ArquivoEmDisco, SystemErrorsNameTheFile) {
 // The first line is checked as soon as it has arrived, so an endless or huge stream that is not
 // a layout is refused at once instead of being read whole into memory.
 TEST_F(ArquivoEmDisco, EndlessStreamIsRefusedByItsFirstLine) {
+  const std::string invalido = "Este n\xE3o \xE9 um arquivo de layout v\xE1lido.";
   try {
     AbreLayout("/dev/zero", nullptr);
     ADD_FAILURE();
   } catch (const ELeitura& e) {
-    EXPECT_STREQ(e.what(), "Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
+    EXPECT_EQ(e.what(), invalido);
   }
   // First lines that are right, or nearly right, in a file on disk.
   const fs::path alvo = FPasta / "inicio.lo";
@@ -315,21 +424,23 @@ TEST_F(ArquivoEmDisco, EndlessStreamIsRefusedByItsFirstLine) {
   };
   for (const auto& c : casos) {
     { std::ofstream(alvo, std::ios::binary) << c.Conteudo; }
+    // A right first line alone is a file cut short; a wrong one is no layout at all.
     bool valido = true;
     try {
       std::unique_ptr<TComponent> raiz(AbreLayout(alvo.string(), nullptr));
-    } catch (const ELeitura&) {
-      valido = false;
+    } catch (const ELeitura& e) {
+      valido = e.what() != invalido;
     }
     EXPECT_EQ(valido, c.Valido) << c.Conteudo.size() << " bytes";
   }
 }
 
-TEST_F(ArquivoEmDisco, IncompleteFileIsAnErrorForOwnerlessReads) {
+TEST_F(ArquivoEmDisco, IncompleteFileFailsToOpen) {
   const fs::path alvo = FPasta / "curto.lo";
   { std::ofstream(alvo, std::ios::binary) << kPrimeira; }
   try {
-    AbreLayoutCompleto(alvo.string());
+    TloLayout dono(nullptr);
+    AbreLayout(alvo.string(), &dono);
     ADD_FAILURE();
   } catch (const ELeitura& e) {
     EXPECT_EQ(std::string(e.what()),
