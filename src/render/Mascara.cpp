@@ -1,6 +1,8 @@
 #include "render/Mascara.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "util/Erro.h"
@@ -100,58 +102,62 @@ bool EhLiteral(const TPosicao& p) {
   return p.Classe == TClasse::cmLiteral || p.Classe == TClasse::cmRegional;
 }
 
+// The literals go in as the text is copied, front to back (or back to front for "!"), so a
+// long text with a long mask costs one pass.
 std::string InsereLiterais(const TMascaraEdicao& m, const std::string& valor) {
-  std::string r = valor;
+  std::string r;
+  r.reserve(valor.size() + m.Posicoes.size());
   if (!m.Direita) {
-    std::size_t k = 1;
+    std::size_t j = 0;  // the first character of valor not yet copied
     for (const TPosicao& p : m.Posicoes) {
-      if (EhLiteral(p)) {
-        r.insert(std::min(k - 1, r.size()), 1, p.Caractere);
-        ++k;
-      } else if (p.Classe == TClasse::cmValor) {
-        if (r.size() < k) r += ' ';
-        ++k;
-      }
+      if (EhLiteral(p))
+        r += p.Caractere;
+      else if (p.Classe == TClasse::cmValor)
+        r += j < valor.size() ? valor[j++] : ' ';
     }
+    r.append(valor, j);
     return r;
   }
-  std::size_t k = r.size();
+  std::size_t k = valor.size();  // valor[0, k) is still in front of what was placed
   for (auto p = m.Posicoes.rbegin(); p != m.Posicoes.rend(); ++p) {
     if (EhLiteral(*p))
-      r.insert(k, 1, p->Caractere);
-    else if (p->Classe == TClasse::cmValor && k > 0)
-      --k;
+      r += p->Caractere;
     else if (p->Classe == TClasse::cmValor)
-      r.insert(0, 1, ' ');
+      r += k > 0 ? valor[--k] : ' ';
   }
-  return r;
+  std::reverse(r.begin(), r.end());
+  return valor.substr(0, k) + r;
 }
 
-// Pads or cuts the stretch [inicio, fim) of r to `largura` characters.
-void AjustaCampo(std::string& r, std::size_t inicio, std::size_t fim, std::size_t largura,
-                 bool direita) {
-  const std::size_t tam = fim - inicio;
-  if (tam < largura)
-    r.insert(direita ? inicio : fim, largura - tam, ' ');
-  else if (tam > largura)
-    r.erase(direita ? inicio : inicio + largura, tam - largura);
+// Appends the field `campo` padded or cut to `largura` characters.
+void AcrescentaCampo(std::string& r, std::string_view campo, std::size_t largura, bool direita) {
+  if (campo.size() < largura) {
+    if (direita) r.append(largura - campo.size(), ' ');
+    r.append(campo);
+    if (!direita) r.append(largura - campo.size(), ' ');
+  } else {
+    r.append(direita ? campo.substr(campo.size() - largura) : campo.substr(0, largura));
+  }
 }
 
+// Each literal closes the field before it, found at the next occurrence of its character in
+// what is left of the text (or at the end, where the literal is then added). The text is read
+// once from left to right.
 std::string AlinhaCampos(const TMascaraEdicao& m, const std::string& valor) {
-  std::string r = valor;
+  std::string r;
+  r.reserve(static_cast<std::size_t>(m.Largura));
+  std::string_view resto = valor;
   std::size_t ultimo = 0;  // output position of the last literal
   for (const TPosicao& p : m.Posicoes) {
     if (!EhLiteral(p)) continue;
-    std::size_t e = r.find(p.Caractere, ultimo);
-    if (e == std::string::npos) {
-      r += p.Caractere;
-      e = r.size() - 1;
-    }
-    AjustaCampo(r, ultimo, e, p.Saida - ultimo - 1, m.Direita);
+    std::size_t e = resto.find(p.Caractere);
+    const std::string_view campo = resto.substr(0, e);
+    resto = e == std::string_view::npos ? std::string_view() : resto.substr(e + 1);
+    AcrescentaCampo(r, campo, p.Saida - ultimo - 1, m.Direita);
+    r += p.Caractere;
     ultimo = p.Saida;
   }
-  if (r.size() != static_cast<std::size_t>(m.Largura))
-    AjustaCampo(r, ultimo, r.size(), m.Largura - ultimo, m.Direita);
+  AcrescentaCampo(r, resto, m.Largura - ultimo, m.Direita);
   return r;
 }
 
