@@ -1,11 +1,11 @@
 // Writing dates and times in the date-time format language.
 #include "util/FormatoData.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string_view>
 
 #include "util/Regional.h"
+#include "util/Texto.h"
 
 namespace quadrel {
 
@@ -22,10 +22,7 @@ namespace {
 constexpr std::size_t kMaxResultado = 256;
 
 bool Comeca(std::string_view f, std::size_t i, std::string_view palavra) {
-  if (f.size() - i < palavra.size()) return false;
-  for (std::size_t k = 0; k < palavra.size(); ++k)
-    if (std::tolower(static_cast<unsigned char>(f[i + k])) != palavra[k]) return false;
-  return true;
+  return f.size() - i >= palavra.size() && MesmoNomeAscii(f.substr(i, palavra.size()), palavra);
 }
 
 bool ComecaAmPm(std::string_view f, std::size_t i) {
@@ -88,7 +85,7 @@ class TFormatador {
         ++i;
         continue;
       }
-      const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      const char u = MaiusculaAscii(c);
       const bool minutos = u == 'M' && ultimaLetra == 'H';
       ultimaLetra = u;
       if (u == 'A') {

@@ -1,11 +1,11 @@
 // Reading dates and times typed the regional way.
-#include <cctype>
 #include <ctime>
 #include <string_view>
 
 #include "util/Erro.h"
 #include "util/FormatoData.h"
 #include "util/Regional.h"
+#include "util/Texto.h"
 
 namespace quadrel {
 
@@ -15,13 +15,13 @@ enum class TOrdemData { odDiaMesAno, odMesDiaAno, odAnoMesDia };
 
 TOrdemData OrdemDaData(const std::string& formatoCurto) {
   for (char c : formatoCurto) {
-    switch (std::tolower(static_cast<unsigned char>(c))) {
-      case 'd':
+    switch (MaiusculaAscii(c)) {
+      case 'D':
         return TOrdemData::odDiaMesAno;
-      case 'y':
-      case 'e':
+      case 'Y':
+      case 'E':
         return TOrdemData::odAnoMesDia;
-      case 'm':
+      case 'M':
         return TOrdemData::odMesDiaAno;
       default:
         break;
@@ -32,11 +32,7 @@ TOrdemData OrdemDaData(const std::string& formatoCurto) {
 
 bool IgualSemCaixa(std::string_view texto, std::string_view palavra) {
   if (palavra.empty() || texto.size() < palavra.size()) return false;
-  for (std::size_t i = 0; i < palavra.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(texto[i])) !=
-        std::toupper(static_cast<unsigned char>(palavra[i])))
-      return false;
-  return true;
+  return MesmoNomeAscii(texto.substr(0, palavra.size()), palavra);
 }
 
 class TLeitor {
@@ -55,7 +51,7 @@ class TLeitor {
   bool Numero(int& valor, int& digitos) {
     PulaEspacos();
     valor = digitos = 0;
-    while (p_ < t_.size() && std::isdigit(static_cast<unsigned char>(t_[p_])) && valor < 1000) {
+    while (p_ < t_.size() && t_[p_] >= '0' && t_[p_] <= '9' && valor < 1000) {
       valor = valor * 10 + (t_[p_++] - '0');
       ++digitos;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "RegionaisTeste.h"
 #include "util/Erro.h"
 
@@ -95,6 +97,25 @@ TEST(LeDataHora, FailsWithTheTextInTheMessage) {
       EXPECT_EQ(e.Mensagem(), "'" + std::string(texto) + "' is not a valid date and time");
     }
   }
+}
+
+// The designer takes the process locale from the environment; in a Turkish one the C library
+// keeps "I" and "i" apart, and dates must still read and write the same.
+TEST(DatasEmQualquerLocale, LetterCaseFoldsTheAsciiWayInATurkishLocale) {
+  TConfiguracoesRegionais r = ConfiguracoesPortuguesBrasil();
+  r.DesignadorManha = "dia";
+  r.DesignadorTarde = "noite";
+  TRegionaisDoTeste regionais(r);
+  const std::string anterior = std::setlocale(LC_CTYPE, nullptr);
+  if (std::setlocale(LC_CTYPE, "tr_TR.UTF-8") == nullptr) GTEST_SKIP() << "no tr_TR locale";
+  const TCasoLeitura casos[] = {
+      {"8:00 NOITE", Em(1899, 12, 30, 20), "an upper-case I matches the designator's i"},
+      {"8:00 Dia", Em(1899, 12, 30, 8), "mixed case"},
+  };
+  ConfereLeituras(std::begin(casos), std::end(casos));
+  EXPECT_EQ(FormataDataHora("DD/MM/YYYY HH:NN AM/PM", Em(2009, 3, 5, 14, 5)),
+            "05/03/2009 02:05 PM");
+  std::setlocale(LC_CTYPE, anterior.c_str());
 }
 
 TEST(FormataDataHora, WritesEveryDirective) {
