@@ -90,7 +90,7 @@ double UnidadesPorMM(TloTipoRelatorio tipo) {
     case trGrafico:
     case trMatricial:
     case trMatricialFita:
-      return 3.78;
+      return static_cast<double>(kUnidadesPorMM);
   }
   return 0;
 }

@@ -17,8 +17,11 @@ double PolegadasParaMM(double polegadas);
 void TamanhoPapelMM(TXaTipoPapel papel, TXaOrientacao orientacao, double& alturaMM,
                     double& larguraMM);
 
-// Drawing units (pixels of the page picture) per millimetre: 3.78 for every report kind, 0 for
-// a value outside the enumeration.
+// Drawing units (pixels of the page picture) per millimetre, the same for every report kind:
+// a 96-dpi screen pixel, rounded as the page picture has always been sized.
+constexpr long double kUnidadesPorMM = 3.78L;
+
+// kUnidadesPorMM for every report kind, 0 for a value outside the enumeration.
 double UnidadesPorMM(TloTipoRelatorio tipo);
 
 }  // namespace quadrel

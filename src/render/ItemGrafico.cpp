@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/Papel.h"
 #include "render/CodigoBarras.h"
 #include "render/Expressao.h"
 #include "render/Mascara.h"
@@ -188,7 +189,7 @@ std::string TContextoDesenho::PastaDoPrograma() {
 }
 
 int UnidadesDeMM(long double mm) {
-  return Arredonda(kUnidadesPorMMDesenho * mm);
+  return Arredonda(kUnidadesPorMM * mm);
 }
 
 std::string LocalizaImagem(const std::string& nome, const TContextoDesenho& contexto) {

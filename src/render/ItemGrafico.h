@@ -8,8 +8,6 @@
 
 namespace quadrel {
 
-constexpr long double kUnidadesPorMMDesenho = 3.78L;
-
 // Where picture files without a folder are found: first in the program's folder, then beside
 // the layout file being drawn (users keep their logos there). Folders are file-system paths
 // (UTF-8) ending with "/"; an empty folder is not searched.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Papel.h"
 #include "render/Expressao.h"
 #include "render/Mascara.h"
 #include "render/Quebra.h"
@@ -14,7 +15,6 @@ namespace quadrel {
 namespace {
 
 constexpr long double kMMPorPolegada = 25.4L;
-constexpr long double kUnidadesPorMM = 3.78L;
 
 struct TPasso {
   int Cpi;
