@@ -16,6 +16,13 @@ inline std::int64_t ArredondaLonge(long double v) {
   return static_cast<std::int64_t>(std::roundl(v));
 }
 
+// To one decimal: the nearest whole number of tenths (halves to even) times the double 0.1, so
+// positions derived from screen pixels are kept to 0.1 mm.
+inline double ArredondaDecimo(double v) {
+  constexpr double kDecimo = 0.1;
+  return static_cast<double>(ArredondaPar(static_cast<long double>(v) / kDecimo)) * kDecimo;
+}
+
 // Toward zero.
 inline std::int64_t Trunca(long double v) { return static_cast<std::int64_t>(std::truncl(v)); }
 

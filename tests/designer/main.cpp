@@ -1,13 +1,12 @@
-// The designer's tests run real widgets: one QApplication for the whole program.
+// The designer's tests run the real widgets, so the application object exists before any test.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
+#include "designer/widgets/AplicacaoQuadrel.h"
 #include "platform/qt/Plataforma.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  quadrel::TAplicacaoQuadrel aplicacao(argc, argv);
   quadrel::IniciaPlataforma();
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
