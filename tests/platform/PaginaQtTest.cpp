@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "../apoio/SistemaArquivos.h"
 #include "Pixels.h"
 #include "platform/qt/PaginaQt.h"
 #include "util/Erro.h"
@@ -39,14 +40,16 @@ TEST(PaginaQt, PageWithoutSizeIsA4Portrait) {
   EXPECT_EQ(UnidadesDaPagina({100, 50}), (TTamanho{378, 189}));
 }
 
+void GravaPaginaQtMoldura(ISuperficie& s) {
+  s.DefinePincelVazio();
+  s.DefineCaneta(psSolid, 4, clBlack);
+  s.Retangulo({40, 40, 200, 120});
+}
+
 class GravaPaginaQt : public ::testing::Test {
  protected:
   std::string Caminho(const char* nome) const { return (FPasta.path() + "/" + nome).toStdString(); }
-  static void Moldura(ISuperficie& s) {
-    s.DefinePincelVazio();
-    s.DefineCaneta(psSolid, 4, clBlack);
-    s.Retangulo({40, 40, 200, 120});
-  }
+  static void Moldura(ISuperficie& s) { GravaPaginaQtMoldura(s); }
   QByteArray Le(const std::string& c) const {
     QFile f(QString::fromStdString(c));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -124,27 +127,152 @@ TEST_F(GravaPaginaQt, FailedDrawingLeavesTheTargetAsItWas) {
   }
 }
 
-TEST_F(GravaPaginaQt, PngTooLargeForMemoryFailsBeforeDrawing) {
-  // 378,000 pixels square: no page this size is ever drawn, whatever memory the system grants.
-  std::string c = Caminho("enorme.png");
-  bool desenhou = false;
-  try {
-    GravaPagina(c, soPng, {100000, 100000}, [&](ISuperficie&) { desenhou = true; });
-    ADD_FAILURE();
-  } catch (const EArquivo& e) {
-    EXPECT_EQ(e.Mensagem(), "N\xE3o foi poss\xEDvel gravar o arquivo \"" + c + "\"");
+struct TCasoFormato {
+  TFormatoSaida Formato;
+  const char* Nome;
+};
+const TCasoFormato kFormatos[] = {{soPng, "p.png"}, {soSvg, "p.svg"}, {soPdf, "p.pdf"}};
+
+// Pages no file of the format can hold fail before anything is drawn or written, saying why.
+TEST_F(GravaPaginaQt, PageTheFormatCannotHoldFailsWithTheReason) {
+  const std::string nao = "N\xE3o foi poss\xEDvel gravar o arquivo \"";
+  struct {
+    const char* Porque;
+    TFormatoSaida Formato;
+    TPaginaMM Pagina;
+    const char* Motivo;
+  } casos[] = {
+      {"378,000 pixels square is past any image's memory",
+       soPng,
+       {100000, 100000},
+       "a imagem teria 378000 x 378000 pixels, mais que o limite de 536870912 pixels (2 GiB de "
+       "mem\xF3ria)."},
+      {"a PDF page side ends at 14,400 points (Qt would turn it into A4)",
+       soPdf,
+       {1e9, 297},
+       "a p\xE1gina mede 1000000000 x 297 mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a "
+       "5080 mm."},
+      {"a PDF page side starts at 3 points",
+       soPdf,
+       {210, 0.5},
+       "a p\xE1gina mede 210 x 0,5 mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a 5080 mm."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Porque);
+    const std::string alvo = Caminho(c.Formato == soPng ? "p.png" : "p.pdf");
+    bool desenhou = false;
+    try {
+      GravaPagina(alvo, c.Formato, c.Pagina, [&](ISuperficie&) { desenhou = true; });
+      ADD_FAILURE();
+    } catch (const EArquivo& e) {
+      EXPECT_EQ(e.Mensagem(), nao + alvo + "\": " + c.Motivo);
+    }
+    EXPECT_FALSE(desenhou);
+    EXPECT_TRUE(QDir(FPasta.path()).entryList(QDir::Files).isEmpty());
   }
-  EXPECT_FALSE(desenhou);
-  EXPECT_TRUE(QDir(FPasta.path()).entryList(QDir::Files).isEmpty());
+  // The largest PDF page still works.
+  GravaPagina(Caminho("p.pdf"), soPdf, {5080, 5080}, Moldura);
+  EXPECT_TRUE(Le(Caminho("p.pdf")).contains("/MediaBox [0 0 14400.000000 14400.000000]"));
 }
 
-TEST_F(GravaPaginaQt, UnwritableTargetFailsWithItsName) {
+TEST_F(GravaPaginaQt, UnwritableTargetFailsWithItsNameAndTheReason) {
   std::string c = Caminho("nao/existe/p.png");
   try {
     GravaPagina(c, soPng, {10, 10}, Moldura);
     ADD_FAILURE();
   } catch (const EArquivo& e) {
-    EXPECT_EQ(e.Mensagem(), "N\xE3o foi poss\xEDvel gravar o arquivo \"" + c + "\"");
+    EXPECT_EQ(e.Mensagem(), "Cannot create file \"" + c + "\". No such file or directory");
+  }
+  // A line break in the name stays on the message's one line.
+  c = Caminho("nao\nexiste/p.svg");
+  try {
+    GravaPagina(c, soSvg, {10, 10}, Moldura);
+    ADD_FAILURE();
+  } catch (const EArquivo& e) {
+    EXPECT_EQ(e.Mensagem(), "Cannot create file \"" + Caminho("nao\\nexiste/p.svg") +
+                                "\". No such file or directory");
+  }
+}
+
+TEST_F(GravaPaginaQt, ReadOnlyTargetIsRefusedBeforeDrawing) {
+  for (const auto& f : kFormatos) {
+    SCOPED_TRACE(f.Nome);
+    const std::string alvo = Caminho(f.Nome);
+    {
+      QFile a(QString::fromStdString(alvo));
+      ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+      a.write("antes");
+      a.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    bool desenhou = false;
+    try {
+      GravaPagina(alvo, f.Formato, {100, 50}, [&](ISuperficie&) { desenhou = true; });
+      ADD_FAILURE();
+    } catch (const EArquivo& e) {
+      EXPECT_EQ(e.Mensagem(), "Cannot create file \"" + alvo + "\". Permission denied");
+    }
+    EXPECT_FALSE(desenhou);
+    EXPECT_EQ(Le(alvo), "antes");
+  }
+}
+
+// A write that fails at any point leaves the previous page as it was and says why.
+TEST_F(GravaPaginaQt, FileSizeLimitFailsEveryKindAndKeepsThePreviousPage) {
+  for (const auto& f : kFormatos) {
+    SCOPED_TRACE(f.Nome);
+    const std::string alvo = Caminho(f.Nome);
+    {
+      QFile a(QString::fromStdString(alvo));
+      ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+      a.write("antes");
+    }
+    try {
+      teste::TLimiteTamanho limite(64);
+      GravaPagina(alvo, f.Formato, {100, 50}, Moldura);
+      ADD_FAILURE();
+    } catch (const EArquivo& e) {
+      EXPECT_EQ(e.Mensagem(), "Cannot write file \"" + alvo + "\". File too large");
+    }
+    EXPECT_EQ(Le(alvo), "antes");
+    EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QFile::remove(QString::fromStdString(alvo));
+  }
+}
+
+TEST(GravaPaginaDiscoCheio, FullDiskFailsEveryKindAndKeepsThePreviousPage) {
+  teste::TDiscoPequeno disco("64k");
+  if (!disco.Pronto()) GTEST_SKIP() << disco.Motivo();
+  const std::string enchimento = disco.Caminho("enchimento");
+  for (const auto& f : kFormatos) {
+    SCOPED_TRACE(f.Nome);
+    const std::string alvo = disco.Caminho(f.Nome);
+    {
+      QFile a(QString::fromStdString(alvo));
+      ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+      a.write("antes");
+    }
+    // Every free block taken, so the page's first write meets a full disk.
+    {
+      QFile e(QString::fromStdString(enchimento));
+      ASSERT_TRUE(e.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      const QByteArray bloco(4096, 'x');
+      while (e.write(bloco) == bloco.size()) {
+      }
+      while (e.write(bloco.left(1)) == 1) {
+      }
+    }
+    try {
+      GravaPagina(alvo, f.Formato, {100, 50}, GravaPaginaQtMoldura);
+      ADD_FAILURE() << "a full disk reported success";
+    } catch (const EArquivo& e) {
+      EXPECT_EQ(e.Mensagem(), "Cannot write file \"" + alvo + "\". No space left on device");
+    }
+    QFile a(QString::fromStdString(alvo));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), "antes");
+    EXPECT_EQ(disco.Entradas(), 2);
+    QFile::remove(QString::fromStdString(enchimento));
+    QFile::remove(QString::fromStdString(alvo));
   }
 }
 

@@ -8,16 +8,17 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
+#include "file/ArquivoSistema.h"
 #include "model/Papel.h"
 #include "platform/qt/Plataforma.h"
 #include "platform/qt/SuperficieQt.h"
 #include "render/ItemGrafico.h"
 #include "util/Erro.h"
+#include "util/Texto.h"
 
 namespace quadrel {
 
@@ -46,8 +47,10 @@ TTamanho UnidadesDaPagina(const TPaginaMM& pagina) {
 }
 
 namespace {
-[[noreturn]] void FalhaGravacao(const QString& nome) {
-  throw EArquivo("N\xE3o foi poss\xEDvel gravar o arquivo \"" + TextoWin1252(nome) + "\"");
+// A page the format cannot take: the file is named and the reason said.
+[[noreturn]] void FalhaGravacao(const std::string& caminho, const std::string& motivo) {
+  throw EArquivo("N\xE3o foi poss\xEDvel gravar o arquivo \"" + NomeEmMensagem(caminho) +
+                 "\": " + motivo);
 }
 
 void Desenha(QPainter& painter, const TDesenhoPagina& desenho) {
@@ -67,7 +70,9 @@ void GravaPng(QIODevice& saida, const TTamanho& unidades, int resolucao,
                          : TTamanho{static_cast<int>(std::lround(unidades.Largura * escala)),
                                     static_cast<int>(std::lround(unidades.Altura * escala))};
   if (static_cast<long long>(std::max(u.Largura, 1)) * std::max(u.Altura, 1) > kMaximoPixelsPng)
-    throw EArquivo("");
+    throw EArquivo("a imagem teria " + std::to_string(u.Largura) + " x " +
+                   std::to_string(u.Altura) + " pixels, mais que o limite de " +
+                   std::to_string(kMaximoPixelsPng) + " pixels (2 GiB de mem\xF3ria).");
   QImage imagem(std::max(u.Largura, 1), std::max(u.Altura, 1), QImage::Format_RGB32);
   imagem.fill(Qt::white);
   imagem.setDotsPerMeterX(static_cast<int>(std::lround(resolucao / 0.0254)));
@@ -77,7 +82,7 @@ void GravaPng(QIODevice& saida, const TTamanho& unidades, int resolucao,
     if (resolucao != kResolucaoTela) painter.scale(escala, escala);
     Desenha(painter, desenho);
   }
-  if (!imagem.save(&saida, "PNG")) throw EArquivo("");
+  if (!imagem.save(&saida, "PNG")) throw EArquivo("o codificador PNG falhou.");
 }
 
 void GravaSvg(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
@@ -102,18 +107,34 @@ void GravaSvg(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
                              .arg(QString::number(p.LarguraMM, 'g', 12),
                                   QString::number(p.AlturaMM, 'g', 12)));
   svg = texto.toUtf8();
-  if (saida.write(svg) != svg.size()) throw EArquivo("");
+  if (saida.write(svg) != svg.size()) throw EArquivo("o SVG n\xE3o coube na mem\xF3ria.");
 }
+
+std::string MilimetrosNaMensagem(double mm) {
+  return TextoWin1252(QString::number(mm, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+// A PDF page side runs from 3 to 14,400 points; Qt silently turns a size outside into A4.
+constexpr double kMenorLadoPdfMM = 3 * 25.4 / 72;
+constexpr double kMaiorLadoPdfMM = 14400 * 25.4 / 72;
 
 void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
               const TDesenhoPagina& desenho) {
+  for (double lado : {p.LarguraMM, p.AlturaMM})
+    if (!(lado >= kMenorLadoPdfMM && lado <= kMaiorLadoPdfMM))
+      throw EArquivo("a p\xE1gina mede " + MilimetrosNaMensagem(p.LarguraMM) + " x " +
+                     MilimetrosNaMensagem(p.AlturaMM) +
+                     " mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a 5080 mm.");
   QPdfWriter escritor(&saida);
   escritor.setCreator(QStringLiteral("Quadrel"));
   escritor.setPageSize(QPageSize(QSizeF(p.LarguraMM, p.AlturaMM), QPageSize::Millimeter, QString(),
                                  QPageSize::ExactMatch));
   escritor.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
-  if (!painter.begin(&escritor)) throw EArquivo("");
+  if (!painter.begin(&escritor))
+    throw EArquivo(
+        "o PDF n\xE3o p\xF4"
+        "de ser iniciado.");
   painter.setWindow(0, 0, u.Largura, u.Altura);
   painter.setViewport(0, 0, escritor.width(), escritor.height());
   Desenha(painter, desenho);
@@ -123,26 +144,33 @@ void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
 
 void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
                  const TDesenhoPagina& desenho, int resolucaoPng) {
-  const QString nome = QFile::decodeName(caminho.c_str());
   const TTamanho u = UnidadesDaPagina(pagina);
-  QSaveFile arquivo(nome);
-  if (!arquivo.open(QIODevice::WriteOnly)) FalhaGravacao(nome);
-  try {
-    switch (formato) {
-      case soPng:
-        GravaPng(arquivo, u, resolucaoPng, desenho);
-        break;
-      case soSvg:
-        GravaSvg(arquivo, pagina, u, desenho);
-        break;
-      case soPdf:
-        GravaPdf(arquivo, pagina, u, desenho);
-        break;
+  // Opened first, so a protected target is refused before anything is drawn. The page is
+  // encoded in memory and handed to the one atomic writer, which checks every write and the
+  // sync (QSaveFile does not report a failed final flush).
+  TGravacaoAtomica arquivo(caminho);
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    try {
+      switch (formato) {
+        case soPng:
+          GravaPng(buffer, u, resolucaoPng, desenho);
+          break;
+        case soSvg:
+          GravaSvg(buffer, pagina, u, desenho);
+          break;
+        case soPdf:
+          GravaPdf(buffer, pagina, u, desenho);
+          break;
+      }
+    } catch (const EArquivo& e) {
+      FalhaGravacao(caminho, e.what());
     }
-  } catch (const EArquivo&) {
-    FalhaGravacao(nome);
   }
-  if (!arquivo.commit()) FalhaGravacao(nome);
+  arquivo.Escreve(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  arquivo.Confirma();
 }
 
 }  // namespace quadrel

@@ -30,11 +30,14 @@ using TDesenhoPagina = std::function<void(ISuperficie&)>;
 // A drawing unit is a pixel of a 96-dpi screen.
 constexpr int kResolucaoTela = 96;
 
-// Draws the page and writes it to `caminho` (a file-system path) through a temporary file in
-// the same folder, renamed over the target only when everything succeeded. A PNG has a white
-// background. Fails with EArquivo when the file cannot be written; failures of the drawing
-// propagate and leave the target as it was. A PNG has `resolucaoPng` pixels per inch: the page
-// keeps its physical size, and the drawing is scaled from drawing units.
+// Draws the page and writes it to `caminho` (a file-system path) through the atomic writer
+// (TGravacaoAtomica): the target changes only when everything succeeded, and a read-only target
+// is refused before drawing. A PNG has a white background. Fails with EArquivo: the writer's
+// messages when the file cannot be written, "Não foi possível gravar o arquivo \"X\": reason"
+// when the format cannot hold the page (a PNG past its pixel cap, a PDF page side outside 1.06
+// to 5080 mm); failures of the drawing propagate and leave the target as it was. A PNG has
+// `resolucaoPng` pixels per inch: the page keeps its physical size, and the drawing is scaled
+// from drawing units.
 void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
                  const TDesenhoPagina& desenho, int resolucaoPng = kResolucaoTela);
 
