@@ -78,6 +78,13 @@ constexpr TNomeValor kCharsets[] = {
 };
 
 template <std::size_t N>
+std::vector<const char*> Nomes(const TNomeValor (&tabela)[N]) {
+  std::vector<const char*> nomes;
+  for (const auto& c : tabela) nomes.push_back(c.Nome);
+  return nomes;
+}
+
+template <std::size_t N>
 const char* NomeDe(const TNomeValor (&tabela)[N], std::uint32_t valor) {
   for (const auto& c : tabela)
     if (c.Valor == valor) return c.Nome;
@@ -111,6 +118,14 @@ std::optional<TFontCharset> CharsetDoNome(std::string_view nome) {
   auto v = ValorDe(kCharsets, nome);
   if (!v) return std::nullopt;
   return static_cast<TFontCharset>(*v);
+}
+
+std::vector<const char*> NomesDasCores() {
+  return Nomes(kCores);
+}
+
+std::vector<const char*> NomesDosCharsets() {
+  return Nomes(kCharsets);
 }
 
 }  // namespace quadrel

@@ -3,6 +3,7 @@
 // numbers.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/Tipos.h"
 
@@ -16,5 +17,9 @@ std::optional<TColor> CorDoNome(std::string_view nome);
 // The character set's name ("DEFAULT_CHARSET"), or null when the value has none.
 const char* NomeCharset(int charset);
 std::optional<TFontCharset> CharsetDoNome(std::string_view nome);
+
+// Every name of each table, in table order, for lists to choose from.
+std::vector<const char*> NomesDasCores();
+std::vector<const char*> NomesDosCharsets();
 
 }  // namespace quadrel
