@@ -20,11 +20,7 @@ bool TemSessao(const TloLayout& layout, const std::string& nome) {
 
 std::unique_ptr<TloLayout> AbreLayoutPagina(const std::string& caminho,
                                             const TOpcoesPagina& opcoes) {
-  std::unique_ptr<TComponent> raiz = AbreLayoutCompleto(caminho);
-  auto* layout = dynamic_cast<TloLayout*>(raiz.get());
-  if (layout == nullptr) throw ELeitura("Este n\xE3o \xE9 um arquivo de layout v\xE1lido.");
-  raiz.release();
-  std::unique_ptr<TloLayout> aberto(layout);
+  std::unique_ptr<TloLayout> aberto = AbreLayoutRaiz(caminho);
   // A mistyped name would otherwise draw an empty page and report success.
   if (!opcoes.Sessao.empty() && !TemSessao(*aberto, opcoes.Sessao))
     throw EErro("The layout has no section named \"" + opcoes.Sessao + "\"");

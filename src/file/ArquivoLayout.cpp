@@ -230,4 +230,10 @@ std::unique_ptr<TComponent> AbreLayoutCompleto(const std::string& caminho) {
   return std::unique_ptr<TComponent>(AbreLayout(caminho, nullptr));
 }
 
+std::unique_ptr<TloLayout> AbreLayoutRaiz(const std::string& caminho) {
+  std::unique_ptr<TComponent> raiz = AbreLayoutCompleto(caminho);
+  if (dynamic_cast<TloLayout*>(raiz.get()) == nullptr) throw ELeitura(kMensagemArquivoInvalido);
+  return std::unique_ptr<TloLayout>(static_cast<TloLayout*>(raiz.release()));
+}
+
 }  // namespace quadrel

@@ -13,6 +13,8 @@
 
 namespace quadrel {
 
+class TloLayout;
+
 // The 19 bytes that open every layout file.
 extern const std::string_view kPrimeiraLinhaLayout;
 
@@ -43,5 +45,9 @@ TComponent* AbreLayoutDeTexto(std::string_view conteudo, TComponent* dono,
 
 // The same without an owner, for tools.
 std::unique_ptr<TComponent> AbreLayoutCompleto(const std::string& caminho);
+
+// The same when the root must be a layout: another root class is refused with the file's own
+// check message.
+std::unique_ptr<TloLayout> AbreLayoutRaiz(const std::string& caminho);
 
 }  // namespace quadrel
