@@ -289,9 +289,9 @@ class TAnalisador {
           while (!EhCaractere(')')) v.Itens.push_back(LeValor(profundidade + 1));
           break;
         }
-        ErroLinha("Invalid property value");
+        ErroLinha(kMensagemValorInvalido);
       case TToken::tkFim:
-        ErroLinha("Invalid property value");
+        ErroLinha(kMensagemValorInvalido);
     }
     Avanca();
     return v;

@@ -10,6 +10,7 @@
 #include "model/NomesCores.h"
 #include "model/Propriedades.h"
 #include "model/TextoValor.h"
+#include "util/Erro.h"
 #include "util/Win1252.h"
 
 namespace quadrel {
@@ -145,7 +146,7 @@ class TEscritor {
 // --- Assignment -------------------------------------------------------------------------------
 
 [[noreturn]] void ValorInvalido() {
-  throw ELeitura("Invalid property value");
+  throw ELeitura(kMensagemValorInvalido);
 }
 
 bool MesmoNome(const std::string& a, const char* b) {

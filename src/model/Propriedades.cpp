@@ -6,6 +6,7 @@
 
 #include "model/Layout.h"
 #include "model/PropriedadesCampos.h"
+#include "util/Erro.h"
 
 namespace quadrel {
 
@@ -82,7 +83,7 @@ const TTabela* TabelaDe(const TPersistent& objeto) {
 }
 
 [[noreturn]] void ValorInvalido() {
-  throw EErro("Invalid property value");
+  throw EErro(kMensagemValorInvalido);
 }
 
 std::string TextoDasLinhas(const TStringList& lista) {

@@ -5,6 +5,10 @@
 
 namespace quadrel {
 
+// A value that does not fit its property: raised alike by the property layer, the component
+// text reader and the block parser.
+inline constexpr const char* kMensagemValorInvalido = "Invalid property value";
+
 // Messages are Windows-1252 text, like every engine string.
 class EErro : public std::runtime_error {
  public:
