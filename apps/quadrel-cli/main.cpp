@@ -9,6 +9,7 @@
 #include "util/Erro.h"
 #include "util/Portas.h"
 #include "util/Regional.h"
+#include "util/Texto.h"
 #include "util/Win1252.h"
 
 namespace quadrel::cli {
@@ -76,12 +77,13 @@ int Principal(int argc, char** argv) {
     return 2;
   } catch (const EErro& e) {
     std::fflush(stdout);
-    std::string m = Win1252ParaUtf8(e.what());
+    // Control characters escaped: a name holding a line break keeps the message on one line.
+    std::string m = Win1252ParaUtf8(EscapaControles(e.what()));
     std::fprintf(stderr, "%s\n", m.c_str());
     return 1;
   } catch (const std::exception& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s\n", EscapaControles(e.what()).c_str());
     return 1;
   }
 }

@@ -75,6 +75,49 @@ TEST_F(ArquivoCli, FailuresPrintTheMessageAloneAndMisuseIsExitTwo) {
     EXPECT_EQ(Executa(uso).Codigo, 2) << ::testing::PrintToString(uso);
 }
 
+// A cut file would open as a smaller layout, and normalize would make the loss permanent.
+TEST_F(ArquivoCli, CutExampleFailsAndNormalizeLeavesTheTargetAlone) {
+  const std::string recibo = LeArquivo(Exemplo("recibo.lo"));
+  ASSERT_GT(recibo.size(), 7000u);
+  const fs::path cortado = Grava("cortado.lo", recibo.substr(0, 7000));
+  const std::string erro =
+      "O arquivo \"" + cortado.string() + "\" termina antes do fim do bloco do layout.\n";
+  auto r = Executa({"check", cortado});
+  EXPECT_EQ(r.Codigo, 1);
+  EXPECT_EQ(r.Erro, erro);
+  const fs::path alvo = Grava("alvo.lo", "antes");
+  r = Executa({"normalize", cortado, alvo});
+  EXPECT_EQ(r.Codigo, 1);
+  EXPECT_EQ(r.Erro, erro);
+  EXPECT_EQ(LeArquivo(alvo), "antes");
+}
+
+// normalize and render follow one rule: a read-only target is refused and stays as it was.
+TEST_F(ArquivoCli, ReadOnlyTargetIsRefusedByNormalizeAndRender) {
+  for (const char* nome : {"protegido.lo", "protegido.png", "protegido.svg", "protegido.pdf"}) {
+    const fs::path alvo = Grava(nome, "antes");
+    fs::permissions(alvo, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const bool layout = fs::path(nome).extension() == ".lo";
+    auto r = Executa({layout ? "normalize" : "render", Exemplo("recibo.lo"), alvo});
+    EXPECT_EQ(r.Codigo, 1) << nome;
+    EXPECT_EQ(r.Erro, "Cannot create file \"" + alvo.string() + "\". Permission denied\n") << nome;
+    EXPECT_EQ(LeArquivo(alvo), "antes") << nome;
+  }
+}
+
+// A line break in a name would split the message; it is shown escaped, on the one line.
+TEST_F(ArquivoCli, NameWithALineBreakGivesAOneLineMessage) {
+  const fs::path falta = FPasta / "linha\nnova.lo";
+  auto r = Executa({"check", falta});
+  EXPECT_EQ(r.Codigo, 1);
+  EXPECT_EQ(r.Erro, "Cannot open file \"" + (FPasta / "linha\\nnova.lo").string() +
+                        "\". No such file or directory\n");
+  r = Executa({"render", Exemplo("recibo.lo"), (FPasta / "a\rb" / "p.png").string()});
+  EXPECT_EQ(r.Codigo, 1);
+  EXPECT_EQ(r.Erro, "Cannot create file \"" + (FPasta / "a\\rb" / "p.png").string() +
+                        "\". No such file or directory\n");
+}
+
 TEST_F(ArquivoCli, NormalizeWritesWhatTheDesignerSaves) {
   for (const char* ex : {"recibo.lo", "formulario.lo", "nota-matricial.lo"}) {
     const fs::path saida = FPasta / ex;

@@ -131,7 +131,10 @@ TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
   std::string semPasta = (FPasta / "nao" / "p.pdf").string();
   TResultadoCli r = RodaCli({"render", Exemplo("recibo.lo"), semPasta});
   EXPECT_EQ(r.Codigo, 1);
-  EXPECT_EQ(r.Erro, "N\xC3\xA3o foi poss\xC3\xADvel gravar o arquivo \"" + semPasta + "\"\n");
+  // The system's reason follows, in the locale's language.
+  const std::string inicio = "Cannot create file \"" + semPasta + "\". ";
+  EXPECT_EQ(r.Erro.substr(0, inicio.size()), inicio);
+  EXPECT_GT(r.Erro.size(), inicio.size() + 1);
 }
 
 TEST_F(RenderCli, NeedsNoDisplayWhateverTheEnvironmentNames) {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "../apoio/SistemaArquivos.h"
+#include "../comum/SistemaArquivos.h"
 #include "ExemplosLayout.h"
 #include "LinhasLayout.h"
 #include "file/ArquivoSistema.h"

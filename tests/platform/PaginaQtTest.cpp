@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "../apoio/SistemaArquivos.h"
+#include "../comum/SistemaArquivos.h"
 #include "Pixels.h"
 #include "platform/qt/PaginaQt.h"
 #include "util/Erro.h"
