@@ -1,0 +1,76 @@
+// The designer's page redraw after an edit on a 1,000-item page: the whole page recorded anew
+// into a picture and shown, the way every change in the window ends.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <string>
+
+#include "designer/widgets/PainelPagina.h"
+#include "model/Layout.h"
+#include "platform/qt/Plataforma.h"
+
+namespace quadrel {
+namespace {
+
+struct TPaginaEditada {
+  TloLayout layout{nullptr};
+  TItemLayout* editado = nullptr;
+
+  TPaginaEditada() {
+    layout.SetPapel(TXaTipoPapel::A4);
+    layout.MargemSuperiorMM = 5;
+    layout.MargemEsquerdaMM = 5;
+    auto* sessao = new TloSessao(&layout);
+    static const char* const kFaces[] = {"MS Sans Serif", "Tahoma", "Courier New"};
+    for (int i = 0; i < 1000; ++i) {
+      auto* item = new TItemLayout(sessao);
+      item->Posicao.Top = (i * 37 % 250) + 10;
+      item->Posicao.Left = (i * 53 % 140) + 5;
+      item->Posicao.Bottom = item->Posicao.Top + 12;
+      item->Posicao.Right = item->Posicao.Left + 55;
+      item->Texto.TextoVariavel = "'Item de texto n\xBA " + std::to_string(i) + "'";
+      item->Texto.AlinhamentoHorizontal = static_cast<TAlignment>(i % 3);
+      item->Texto.Fonte.SetName(kFaces[i % 3]);
+      item->Texto.Fonte.SetHeight(-11 - i % 4);
+      if (i % 5 == 0) {
+        item->Texto.WordWrap = true;
+        item->Texto.TextoVariavel +=
+            " + ' com uma descri\xE7\xE3o longa que n\xE3o cabe numa linha'";
+      }
+      if (i % 7 == 0) item->Texto.AnguloTexto = 90;
+      item->Linhas.Espessura = i % 2;
+      if (i == 500) editado = item;
+    }
+  }
+};
+
+// The edit moves one item, as a frame drag does; the panel is shown and painted at once.
+void BM_RedesenhoAposEdicao(benchmark::State& state) {
+  TPaginaEditada pagina;
+  TPainelPagina painel;
+  painel.resize(900, 740);
+  painel.ComboZoom->setEditText(QString::number(state.range(0)));
+  painel.show();
+  QApplication::processEvents();
+  int passo = 0;
+  for (auto _ : state) {
+    pagina.editado->Posicao.Top = 10 + (++passo % 2);
+    painel.DesenhaPagina(&pagina.layout);
+    painel.repaint();
+  }
+}
+BENCHMARK(BM_RedesenhoAposEdicao)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quadrel
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  quadrel::IniciaPlataforma();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
