@@ -184,6 +184,7 @@ void TPainelPagina::Image1MouseMove(int x, int y) {
   FMouseXMM = p.XMM;
   FMouseYMM = p.YMM;
   lbXY->setText(TextoQt(TextoPonteiro(p)));
+  lbXY->adjustSize();  // placed by hand, it grows with its text
 }
 
 bool TPainelPagina::eventFilter(QObject* objeto, QEvent* evento) {
