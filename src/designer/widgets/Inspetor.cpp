@@ -80,8 +80,10 @@ TInspetor::TInspetor(IDialogos* dialogos, QWidget* pai)
   setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   setFocusPolicy(Qt::StrongFocus);
-  setFrameShape(QFrame::NoFrame);
-  setContentsMargins(kBisel, kBisel, 0, 0);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(kBisel);
+  setMidLineWidth(0);
+  setIndentation(12);
   setAllColumnsShowFocus(true);
   // After the editor has closed: the window's reaction may rebind the inspector.
   connect(FModelo, &TModeloInspetor::ValorConfirmado, this, &TInspetor::ValorConfirmado,
@@ -195,13 +197,12 @@ void TInspetor::resizeEvent(QResizeEvent* e) {
 bool TInspetor::event(QEvent* e) {
   const bool tratado = QTreeView::event(e);
   if (e->type() == QEvent::Paint) {
+    // The sunken panel keeps its left and top edges; the right and bottom ones are covered, so
+    // only a bevel on the left and top remains.
     QPainter p(this);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(palette().color(QPalette::Shadow));
-    p.drawLine(1, 1, width() - 1, 1);
-    p.drawLine(1, 1, 1, height() - 1);
+    const QRect r = rect();
+    p.fillRect(r.right() - kBisel + 1, 0, kBisel, r.height(), palette().window());
+    p.fillRect(0, r.bottom() - kBisel + 1, r.width(), kBisel, palette().window());
   }
   return tratado;
 }
