@@ -1,0 +1,119 @@
+#pragma once
+// The designer's document: the open layout, its state and file commands, and the layout tree
+// that mirrors it. Widgets call the commands and listen to the signals; tests do the same with
+// scripted dialogs. Errors of the engine are not caught here: they leave the command and reach
+// the application's error report.
+#include <QItemSelectionModel>
+#include <QObject>
+#include <QStandardItemModel>
+#include <memory>
+#include <vector>
+
+#include "designer/Dialogos.h"
+#include "designer/NoArvore.h"
+#include "model/Layout.h"
+
+namespace quadrel {
+
+class TDocumento : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TDocumento(IDialogos& dialogos, QObject* pai = nullptr);
+  // Frees the layout once, without notifications: the listeners may already be gone.
+  ~TDocumento() override;
+
+  // --- State ---
+  const QString& NomeArquivo() const { return FNomeArquivo; }
+  bool Aberto() const { return FAberto; }
+  bool Alterado() const { return FAlterado; }
+  // Whether Save is offered (btnSalvar): set when the document is marked modified, cleared by
+  // New, Open and a successful write.
+  bool SalvarHabilitado() const { return FSalvarHabilitado; }
+
+  // --- File commands ---
+  void Novo();       // btnNovoArquivoClick
+  void Abre();       // btnAbrirArquivoClick
+  void Salva();      // btnSalvarClick
+  void SalvaComo();  // btnSalvarComoClick
+  // Open without the dialog (a file named on the command line); the same steps otherwise.
+  void AbreArquivo(const QString& caminho);
+  // The close query: the save prompt; returns whether the window may close. An error of the
+  // save inside the prompt leaves as an exception (the window stays open).
+  bool PodeFechar();
+
+  // --- Tree commands ---
+  void NovaSessao();  // btnNovaSessaoClick
+  void NovoItem();    // btnNovoItemClick
+  void Exclui();      // btnExcluirClick
+  // After the selected node's object changed (inspector edit, frame moved): mark, relabel,
+  // re-sort an item among its siblings, redraw.
+  void AlterouPropriedade();
+
+  // The vertical step, in millimetres, from an item to the copy New Item makes of it.
+  void DefineDeslocamentoCopia(double mm) { FDeslocamentoCopia = mm; }
+  double DeslocamentoCopia() const { return FDeslocamentoCopia; }
+  void CopiarDadosItem(const TItemLayout& origem, TItemLayout& novo) const;
+
+  // --- The tree ---
+  QStandardItemModel* Modelo() { return &FModelo; }
+  // Shared with the tree view, so a click and a command select through the same model.
+  QItemSelectionModel* Selecao() { return &FSelecao; }
+  TNoArvore* No(const QModelIndex& indice) const;
+  TNoArvore* Raiz() const;  // node 0, or null when the tree is empty
+  // The document's layout, reached through node 0 (null when the tree is empty).
+  TloLayout* Layout() const;
+  int ContaNos() const;
+
+  // --- Selection ---
+  QModelIndex Selecionado() const;  // invalid when no node is selected
+  TNoArvore* NoSelecionado() const { return No(Selecionado()); }
+  void Seleciona(const QModelIndex& indice);  // an invalid index clears the selection
+  // The item nodes (level 2) in display order: first section's items, then the next ones.
+  std::vector<QModelIndex> NosItens() const;
+
+ signals:
+  // The selected node changed (tvItensChange); the index is invalid when none is selected.
+  void SelecaoMudou(const QModelIndex& indice);
+  // Redraw the page from the root layout. Sent only while the tree holds a layout.
+  void DesenhaPagina();
+  // The last node left the tree: the inspector is hidden.
+  void ArvoreEsvaziada();
+  // FAberto, FAlterado, FNomeArquivo or the Save offer changed.
+  void EstadoMudou();
+
+ private:
+  void PerguntaSalvar();
+  void EsvaziaArvore();
+  void PreparaAbertura();
+  void CarregaLayout(const QString& caminho);
+  void PreencheArvore(TloLayout& layout);
+  bool EscolheArquivoSalvar();
+  void Grava();
+  void MarcaAlterado();
+  void DefineEstado(bool aberto, bool alterado, bool salvarHabilitado);
+  void PedeDesenho();
+  // tvItensDeletion for a node and its descendants, deepest first; then the node leaves the
+  // tree with its descendants.
+  void RemoveNo(TNoArvore* no);
+  void LiberaSubarvore(TNoArvore* no);
+  void LiberaObjeto(TNoArvore* no);
+  void OrdenaItens(TNoArvore* secao);
+  TNoArvore* AcrescentaItem(TNoArvore* secao, TItemLayout* item);
+  void AoMudarSelecao();
+
+  IDialogos& FDialogos;
+  QStandardItemModel FModelo;
+  QItemSelectionModel FSelecao;
+  QPersistentModelIndex FUltimaSelecao;
+
+  // The root of the document; its sections and items are owned by it.
+  std::unique_ptr<TloLayout> FLayout;
+  QString FNomeArquivo;
+  bool FAberto = false;
+  bool FAlterado = false;
+  bool FSalvarHabilitado = false;
+  double FDeslocamentoCopia = 0;
+};
+
+}  // namespace quadrel
