@@ -107,16 +107,17 @@ TEST(OpcoesCli, DpiSetsThePixelsOfAPngAndBarcodesStillDecode) {
   const fs::path pasta = PastaTemporaria("dpi");
   const fs::path saida = pasta / "p.png";
   // The A4 form is 794 x 1123 drawing units, 96 to the inch.
-  for (int dpi : {96, 203, 300}) {
-    SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
-    TResultadoCli r =
-        RodaCli({"render", Exemplo("formulario.lo"), saida.string(), "--dpi", std::to_string(dpi)});
-    ASSERT_EQ(r.Codigo, 0) << r.Erro;
-    const std::pair<int, int> esperado{static_cast<int>(std::lround(794.0 * dpi / 96)),
-                                       static_cast<int>(std::lround(1123.0 * dpi / 96))};
-    EXPECT_EQ(TamanhoPng(LeArquivo(saida)), esperado);
-    EXPECT_EQ(LeCodigos(saida.string()), "I2/5:34191790010104351004791020150008291070026000\n");
-  }
+  for (int dpi : {96, 203, 300})
+    [&] {
+      SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
+      TResultadoCli r = RodaCli(
+          {"render", Exemplo("formulario.lo"), saida.string(), "--dpi", std::to_string(dpi)});
+      ASSERT_EQ(r.Codigo, 0) << r.Erro;
+      const std::pair<int, int> esperado{static_cast<int>(std::lround(794.0 * dpi / 96)),
+                                         static_cast<int>(std::lround(1123.0 * dpi / 96))};
+      EXPECT_EQ(TamanhoPng(LeArquivo(saida)), esperado);
+      EXPECT_EQ(LeCodigos(saida.string()), "I2/5:34191790010104351004791020150008291070026000\n");
+    }();
   fs::remove_all(pasta);
 }
 

@@ -95,13 +95,14 @@ TEST_F(RenderCli, VariablesAndSectionReachTheDrawing) {
       {{"--var", "CODIGO=2468", "--var", "codigo=1357"}, "CODE-128:2468\n"},
       {{"--var", "codigo=12345678", "--section", "S"}, "CODE-128:12345678\n"},
   };
-  for (const auto& c : casos) {
-    std::vector<std::string> args = {"render", entrada.string(), saida.string()};
-    args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
-    TResultadoCli r = RodaCli(args);
-    ASSERT_EQ(r.Codigo, 0) << r.Erro;
-    EXPECT_EQ(LeCodigos(saida), c.Lido) << c.Opcoes.size();
-  }
+  for (const auto& c : casos)
+    [&] {
+      std::vector<std::string> args = {"render", entrada.string(), saida.string()};
+      args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
+      TResultadoCli r = RodaCli(args);
+      ASSERT_EQ(r.Codigo, 0) << r.Erro;
+      EXPECT_EQ(LeCodigos(saida), c.Lido) << c.Opcoes.size();
+    }();
 }
 
 TEST_F(RenderCli, FailuresLeaveThePreviousFileAlone) {
@@ -191,18 +192,19 @@ TEST(RawCli, PrintsTheSortedRowsOfACharacterGridPage) {
         "250.0000\t162.5600\t228.6000\t10\t[fsBold]\ttaRightJustify\ttotal"},
        2},
   };
-  for (const auto& c : casos) {
-    std::vector<std::string> args = {"raw", Exemplo("nota-matricial.lo")};
-    args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
-    TResultadoCli r = RodaCli(args);
-    ASSERT_EQ(r.Codigo, 0) << r.Erro;
-    std::vector<std::string> linhas;
-    std::istringstream s(r.Saida);
-    for (std::string l; std::getline(s, l);) linhas.push_back(l);
-    EXPECT_EQ(linhas.size(), c.Quantas);
-    for (std::size_t i = 0; i < c.Linhas.size() && i < linhas.size(); ++i)
-      EXPECT_EQ(linhas[i], c.Linhas[i]) << i;
-  }
+  for (const auto& c : casos)
+    [&] {
+      std::vector<std::string> args = {"raw", Exemplo("nota-matricial.lo")};
+      args.insert(args.end(), c.Opcoes.begin(), c.Opcoes.end());
+      TResultadoCli r = RodaCli(args);
+      ASSERT_EQ(r.Codigo, 0) << r.Erro;
+      std::vector<std::string> linhas;
+      std::istringstream s(r.Saida);
+      for (std::string l; std::getline(s, l);) linhas.push_back(l);
+      EXPECT_EQ(linhas.size(), c.Quantas);
+      for (std::size_t i = 0; i < c.Linhas.size() && i < linhas.size(); ++i)
+        EXPECT_EQ(linhas[i], c.Linhas[i]) << i;
+    }();
 }
 
 TEST(RawCli, ErrorsAndMisuse) {

@@ -118,16 +118,17 @@ TEST(Propriedades, KindsAndDeclaredDefaults) {
       {&a.Layout->CodigosControle, "EntreLinhasTipo", tpEnumeracao, &InfoTloTipoSaltoLinha(), false,
        0, true},
   };
-  for (const TCaso& c : casos) {
-    SCOPED_TRACE(c.Nome);
-    const TPropriedade* p = ProcuraPropriedade(*c.Objeto, c.Nome);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Tipo, c.Tipo);
-    EXPECT_EQ(p->InfoTipo, c.Info);
-    EXPECT_EQ(p->TemPadrao, c.TemPadrao);
-    EXPECT_EQ(p->Padrao, c.Padrao);
-    EXPECT_EQ(p->Armazenada, c.Armazenada);
-  }
+  for (const TCaso& c : casos)
+    [&] {
+      SCOPED_TRACE(c.Nome);
+      const TPropriedade* p = ProcuraPropriedade(*c.Objeto, c.Nome);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->Tipo, c.Tipo);
+      EXPECT_EQ(p->InfoTipo, c.Info);
+      EXPECT_EQ(p->TemPadrao, c.TemPadrao);
+      EXPECT_EQ(p->Padrao, c.Padrao);
+      EXPECT_EQ(p->Armazenada, c.Armazenada);
+    }();
 }
 
 TEST(Propriedades, ReadsAndWritesByDottedPathIgnoringCase) {

@@ -131,7 +131,7 @@ TEST_F(Exemplos, CharacterGridRowsSpanTheSameWidthInSvgAsInPng) {
     ++linhas;
     const QRect tintaSvg = CaixaEscura(rasterizado, faixa);
     SCOPED_TRACE("band at y " + std::to_string(y));
-    ASSERT_FALSE(tintaSvg.isNull());
+    EXPECT_FALSE(tintaSvg.isNull());
     EXPECT_NEAR(tintaSvg.left(), tinta.left(), 2);
     EXPECT_NEAR(tintaSvg.right(), tinta.right(), 2);
   }

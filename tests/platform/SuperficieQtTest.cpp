@@ -128,33 +128,36 @@ TEST(SuperficieQt, OverhangingInkIsClippedAtTheEdges) {
 
 // Rotation turns the text about its top-left point, counter-clockwise on the page.
 TEST(SuperficieQt, RotatedTextStaysInTheBoxOfItsTurnedCell) {
-  for (int escapamento : {0, 450, 900, 1800, 2700, -900}) {
-    QImage img = ImagemBranca(240, 240);
-    TTamanho t;
-    const int x = 120, y = 120;
-    {
-      QPainter p(&img);
-      TSuperficieQt s(&p);
-      s.DefineFonte(Fonte(-20, escapamento));
-      t = s.MedeTexto("Quadrel");
-      s.EscreveTexto(x, y, kTudo, "Quadrel");
-    }
-    const double a = escapamento / 10.0 * std::numbers::pi / 180;
-    QRectF esperada;
-    for (auto [px, py] : {std::pair{0, 0}, {t.Largura, 0}, {0, t.Altura}, {t.Largura, t.Altura}}) {
-      QPointF q(x + px * std::cos(a) + py * std::sin(a), y - px * std::sin(a) + py * std::cos(a));
-      esperada = esperada.isNull() ? QRectF(q, QSizeF(0.01, 0.01))
-                                   : esperada.united(QRectF(q, QSizeF(0.01, 0.01)));
-    }
-    QRect caixa = CaixaEscura(img);
-    ASSERT_FALSE(caixa.isNull()) << escapamento;
-    EXPECT_TRUE(esperada.adjusted(-2, -2, 2, 2).contains(QRectF(caixa)))
-        << escapamento << ": ink " << caixa.x() << "," << caixa.y() << " " << caixa.width() << "x"
-        << caixa.height();
-    // The ink fills most of the turned text's span: it did turn.
-    EXPECT_GT(caixa.width(), esperada.width() * 0.5) << escapamento;
-    EXPECT_GT(caixa.height(), esperada.height() * 0.4) << escapamento;
-  }
+  for (int escapamento : {0, 450, 900, 1800, 2700, -900})
+    [&] {
+      SCOPED_TRACE("escapement " + std::to_string(escapamento));
+      QImage img = ImagemBranca(240, 240);
+      TTamanho t;
+      const int x = 120, y = 120;
+      {
+        QPainter p(&img);
+        TSuperficieQt s(&p);
+        s.DefineFonte(Fonte(-20, escapamento));
+        t = s.MedeTexto("Quadrel");
+        s.EscreveTexto(x, y, kTudo, "Quadrel");
+      }
+      const double a = escapamento / 10.0 * std::numbers::pi / 180;
+      QRectF esperada;
+      for (auto [px, py] :
+           {std::pair{0, 0}, {t.Largura, 0}, {0, t.Altura}, {t.Largura, t.Altura}}) {
+        QPointF q(x + px * std::cos(a) + py * std::sin(a), y - px * std::sin(a) + py * std::cos(a));
+        esperada = esperada.isNull() ? QRectF(q, QSizeF(0.01, 0.01))
+                                     : esperada.united(QRectF(q, QSizeF(0.01, 0.01)));
+      }
+      QRect caixa = CaixaEscura(img);
+      ASSERT_FALSE(caixa.isNull()) << escapamento;
+      EXPECT_TRUE(esperada.adjusted(-2, -2, 2, 2).contains(QRectF(caixa)))
+          << escapamento << ": ink " << caixa.x() << "," << caixa.y() << " " << caixa.width() << "x"
+          << caixa.height();
+      // The ink fills most of the turned text's span: it did turn.
+      EXPECT_GT(caixa.width(), esperada.width() * 0.5) << escapamento;
+      EXPECT_GT(caixa.height(), esperada.height() * 0.4) << escapamento;
+    }();
 }
 
 TEST(SuperficieQt, ClipStaysUprightForRotatedText) {

@@ -75,16 +75,17 @@ TEST(CodigoBarras, LargurasComModuloDoisERazaoDois) {
 
 TEST(CodigoBarras, CadaParDoCodigo128CTemSimboloProprioDeOnzeModulos) {
   std::set<std::vector<double>> vistos;
-  for (int v = 0; v < 100; ++v) {
-    char texto[3] = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10), 0};
-    std::vector<double> e = ElementosCodigoBarras(sbCode128C, texto);
-    ASSERT_EQ(e.size(), 25u) << texto;
-    EXPECT_EQ(Soma(e, 0, 6), 11);
-    EXPECT_EQ(Soma(e, 6, 12), 11) << texto;
-    EXPECT_EQ(Soma(e, 12, 18), 11) << texto;
-    EXPECT_EQ(Soma(e, 18, 25), 13);
-    vistos.insert(std::vector<double>(e.begin() + 6, e.begin() + 12));
-  }
+  for (int v = 0; v < 100; ++v)
+    [&] {
+      char texto[3] = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10), 0};
+      std::vector<double> e = ElementosCodigoBarras(sbCode128C, texto);
+      ASSERT_EQ(e.size(), 25u) << texto;
+      EXPECT_EQ(Soma(e, 0, 6), 11);
+      EXPECT_EQ(Soma(e, 6, 12), 11) << texto;
+      EXPECT_EQ(Soma(e, 12, 18), 11) << texto;
+      EXPECT_EQ(Soma(e, 18, 25), 13);
+      vistos.insert(std::vector<double>(e.begin() + 6, e.begin() + 12));
+    }();
   EXPECT_EQ(vistos.size(), 100u);
 }
 

@@ -72,43 +72,45 @@ TEST(ItemGrafico, MolduraLinhaERecuoDoTexto) {
       {"linha vertical", 50, 0, 2, true, toLinha, {0, 0, 0, 189}, {2, 2, -2, 187}},
       {"espessura negativa", 50, 100, -2, false, toPincelVazio, {}, {-2, -2, 380, 191}},
   };
-  for (const Caso& k : casos) {
-    TCena c;
-    c.item->Posicao.Bottom = k.bottom;
-    c.item->Posicao.Right = k.right;
-    c.item->Linhas = {};
-    c.item->Linhas.Espessura = k.espessura;
-    c.item->Linhas.RoundRect = k.arredondado;
-    c.item->Linhas.Linha = psDash;
-    c.item->Linhas.CorDaLinha = 0x0000FF;
-    c.item->Texto.TextoVariavel = "X";
-    c.item->Texto.AlinhamentoVertical = avSuperior;
-    c.Desenha();
-    std::vector<TOperacaoGravada> formas;
-    for (auto t : {toLinha, toRetangulo, toRetanguloArredondado})
-      for (const auto& op : c.Ops(t)) formas.push_back(op);
-    if (k.forma == toPincelVazio) {
-      EXPECT_TRUE(formas.empty()) << k.nome;
-      EXPECT_TRUE(c.Ops(toCaneta).empty()) << k.nome;
-    } else {
-      ASSERT_EQ(formas.size(), 1u) << k.nome;
-      const TOperacaoGravada& f = formas[0];
-      EXPECT_EQ(f.Tipo, k.forma) << k.nome;
-      EXPECT_EQ(f.Caneta, (TCanetaGravada{psDash, k.espessura, 0x0000FF})) << k.nome;
-      if (f.Tipo == toLinha) {
-        EXPECT_EQ(f.De, (TPonto{k.figura.Left, k.figura.Top})) << k.nome;
-        EXPECT_EQ(f.Para, (TPonto{k.figura.Right, k.figura.Bottom})) << k.nome;
+  for (const Caso& k : casos)
+    [&] {
+      SCOPED_TRACE(k.nome);
+      TCena c;
+      c.item->Posicao.Bottom = k.bottom;
+      c.item->Posicao.Right = k.right;
+      c.item->Linhas = {};
+      c.item->Linhas.Espessura = k.espessura;
+      c.item->Linhas.RoundRect = k.arredondado;
+      c.item->Linhas.Linha = psDash;
+      c.item->Linhas.CorDaLinha = 0x0000FF;
+      c.item->Texto.TextoVariavel = "X";
+      c.item->Texto.AlinhamentoVertical = avSuperior;
+      c.Desenha();
+      std::vector<TOperacaoGravada> formas;
+      for (auto t : {toLinha, toRetangulo, toRetanguloArredondado})
+        for (const auto& op : c.Ops(t)) formas.push_back(op);
+      if (k.forma == toPincelVazio) {
+        EXPECT_TRUE(formas.empty()) << k.nome;
+        EXPECT_TRUE(c.Ops(toCaneta).empty()) << k.nome;
       } else {
-        EXPECT_EQ(f.Retangulo, k.figura) << k.nome;
+        ASSERT_EQ(formas.size(), 1u) << k.nome;
+        const TOperacaoGravada& f = formas[0];
+        EXPECT_EQ(f.Tipo, k.forma) << k.nome;
+        EXPECT_EQ(f.Caneta, (TCanetaGravada{psDash, k.espessura, 0x0000FF})) << k.nome;
+        if (f.Tipo == toLinha) {
+          EXPECT_EQ(f.De, (TPonto{k.figura.Left, k.figura.Top})) << k.nome;
+          EXPECT_EQ(f.Para, (TPonto{k.figura.Right, k.figura.Bottom})) << k.nome;
+        } else {
+          EXPECT_EQ(f.Retangulo, k.figura) << k.nome;
+        }
+        if (f.Tipo == toRetanguloArredondado) {
+          EXPECT_EQ(f.Canto, (TTamanho{10, 10}));
+        }
       }
-      if (f.Tipo == toRetanguloArredondado) {
-        EXPECT_EQ(f.Canto, (TTamanho{10, 10}));
-      }
-    }
-    ASSERT_EQ(c.Ops(toTexto).size(), 1u) << k.nome;
-    EXPECT_EQ(c.Ops(toTexto)[0].Retangulo, k.recorte) << k.nome;
-    EXPECT_EQ(c.Ops(toTexto)[0].De, (TPonto{k.recorte.Left, k.recorte.Top})) << k.nome;
-  }
+      ASSERT_EQ(c.Ops(toTexto).size(), 1u) << k.nome;
+      EXPECT_EQ(c.Ops(toTexto)[0].Retangulo, k.recorte) << k.nome;
+      EXPECT_EQ(c.Ops(toTexto)[0].De, (TPonto{k.recorte.Left, k.recorte.Top})) << k.nome;
+    }();
 }
 
 TEST(ItemGrafico, PosicaoDoTextoParaCadaAlinhamentoEAngulo) {
@@ -140,20 +142,23 @@ TEST(ItemGrafico, PosicaoDoTextoParaCadaAlinhamentoEAngulo) {
       {45, taCenter, avCentro, {168, 91}, 450},
       {270, taLeftJustify, avInferior, {20, 149}, 2700},
   };
-  for (const Caso& k : casos) {
-    TCena c;
-    c.item->Texto.TextoVariavel = "ABCD";
-    c.item->Texto.AnguloTexto = k.angulo;
-    c.item->Texto.AlinhamentoHorizontal = k.h;
-    c.item->Texto.AlinhamentoVertical = k.v;
-    EXPECT_DOUBLE_EQ(c.Desenha(), kSalto20);
-    auto textos = c.Ops(toTexto);
-    ASSERT_EQ(textos.size(), 1u);
-    EXPECT_EQ(textos[0].De, k.ponto)
-        << static_cast<double>(k.angulo) << " " << int(k.h) << " " << int(k.v);
-    EXPECT_EQ(textos[0].Fonte.Escapamento, k.escapamento) << static_cast<double>(k.angulo);
-    EXPECT_EQ(textos[0].Retangulo, (TRetangulo{0, 0, 378, 189}));
-  }
+  for (const Caso& k : casos)
+    [&] {
+      SCOPED_TRACE(std::to_string(static_cast<double>(k.angulo)) + " " + std::to_string(int(k.h)) +
+                   " " + std::to_string(int(k.v)));
+      TCena c;
+      c.item->Texto.TextoVariavel = "ABCD";
+      c.item->Texto.AnguloTexto = k.angulo;
+      c.item->Texto.AlinhamentoHorizontal = k.h;
+      c.item->Texto.AlinhamentoVertical = k.v;
+      EXPECT_DOUBLE_EQ(c.Desenha(), kSalto20);
+      auto textos = c.Ops(toTexto);
+      ASSERT_EQ(textos.size(), 1u);
+      EXPECT_EQ(textos[0].De, k.ponto)
+          << static_cast<double>(k.angulo) << " " << int(k.h) << " " << int(k.v);
+      EXPECT_EQ(textos[0].Fonte.Escapamento, k.escapamento) << static_cast<double>(k.angulo);
+      EXPECT_EQ(textos[0].Retangulo, (TRetangulo{0, 0, 378, 189}));
+    }();
 }
 
 TEST(ItemGrafico, VariasLinhasSomamOsAjustesDaRotacao) {
@@ -169,23 +174,25 @@ TEST(ItemGrafico, VariasLinhasSomamOsAjustesDaRotacao) {
       // Each line adds w x s again to the running position: 0 + w1, then that + 20 + w2.
       {90, avSuperior, {}},
   };
-  for (Caso& k : casos) {
-    TCena c;
-    c.item->Texto.TextoVariavel = "AB\r\nCD";
-    c.item->Texto.WordWrapCtrlEnter = true;
-    c.item->Texto.AnguloTexto = k.angulo;
-    c.item->Texto.AlinhamentoVertical = k.v;
-    EXPECT_DOUBLE_EQ(c.Desenha(), 2 * kSalto20);
-    auto textos = c.Ops(toTexto);
-    ASSERT_EQ(textos.size(), 2u);
-    if (k.pontos.empty()) {
-      const int w1 = 10 * static_cast<int>(textos[0].Texto.size());
-      const int w2 = 10 * static_cast<int>(textos[1].Texto.size());
-      k.pontos = {{0, w1}, {0, w1 + 20 + w2}};
-    }
-    for (std::size_t i = 0; i < textos.size(); ++i)
-      EXPECT_EQ(textos[i].De, k.pontos[i]) << static_cast<double>(k.angulo) << " linha " << i;
-  }
+  for (Caso& k : casos)
+    [&] {
+      SCOPED_TRACE(static_cast<double>(k.angulo));
+      TCena c;
+      c.item->Texto.TextoVariavel = "AB\r\nCD";
+      c.item->Texto.WordWrapCtrlEnter = true;
+      c.item->Texto.AnguloTexto = k.angulo;
+      c.item->Texto.AlinhamentoVertical = k.v;
+      EXPECT_DOUBLE_EQ(c.Desenha(), 2 * kSalto20);
+      auto textos = c.Ops(toTexto);
+      ASSERT_EQ(textos.size(), 2u);
+      if (k.pontos.empty()) {
+        const int w1 = 10 * static_cast<int>(textos[0].Texto.size());
+        const int w2 = 10 * static_cast<int>(textos[1].Texto.size());
+        k.pontos = {{0, w1}, {0, w1 + 20 + w2}};
+      }
+      for (std::size_t i = 0; i < textos.size(); ++i)
+        EXPECT_EQ(textos[i].De, k.pontos[i]) << static_cast<double>(k.angulo) << " linha " << i;
+    }();
 }
 
 TEST(ItemGrafico, ValorDoTextoAvaliacaoMascaraECaracterInicial) {
@@ -267,33 +274,34 @@ TEST(ItemGrafico, CodigoDeBarras) {
        nullptr,
        {"'1234'"}},
   };
-  for (const Caso& k : casos) {
-    TCena c;
-    TSuperficieComBitmap sup;
-    c.layout.ValoresVariaveis.Add("CODIGO=987654");
-    c.item->Imagem.Imagem = k.imagem;
-    c.item->Texto.TextoVariavel = k.texto;
-    c.item->Linhas.Espessura = 1;
-    DesenhaItemGrafico(*c.item, sup, false, 0, {"", ""});
-    EXPECT_EQ(sup.Textos(), k.textos) << k.nome;
-    int molduras = 0;
-    for (const auto& op : sup.Operacoes) molduras += op.Tipo == toRetangulo;
-    EXPECT_EQ(molduras, 1) << k.nome;
-    if (k.digitos == nullptr) {
-      EXPECT_TRUE(sup.Bitmaps.empty()) << k.nome;
-      continue;
-    }
-    ASSERT_EQ(sup.Bitmaps.size(), 1u) << k.nome;
-    const TBitmap esperado = PintaCodigoBarras(k.simbologia, k.digitos, 189);
-    EXPECT_EQ(sup.Bitmaps[0].Largura, esperado.Largura) << k.nome;
-    EXPECT_EQ(sup.Bitmaps[0].Altura, 189) << k.nome;
-    EXPECT_EQ(sup.Bitmaps[0].Pixels, esperado.Pixels) << k.nome;
-    for (const auto& op : sup.Operacoes) {
-      if (op.Tipo == toBitmap) {
-        EXPECT_EQ(op.Retangulo, (TRetangulo{0, 0, 378, 189}));
+  for (const Caso& k : casos)
+    [&] {
+      TCena c;
+      TSuperficieComBitmap sup;
+      c.layout.ValoresVariaveis.Add("CODIGO=987654");
+      c.item->Imagem.Imagem = k.imagem;
+      c.item->Texto.TextoVariavel = k.texto;
+      c.item->Linhas.Espessura = 1;
+      DesenhaItemGrafico(*c.item, sup, false, 0, {"", ""});
+      EXPECT_EQ(sup.Textos(), k.textos) << k.nome;
+      int molduras = 0;
+      for (const auto& op : sup.Operacoes) molduras += op.Tipo == toRetangulo;
+      EXPECT_EQ(molduras, 1) << k.nome;
+      if (k.digitos == nullptr) {
+        EXPECT_TRUE(sup.Bitmaps.empty()) << k.nome;
+        return;
       }
-    }
-  }
+      ASSERT_EQ(sup.Bitmaps.size(), 1u) << k.nome;
+      const TBitmap esperado = PintaCodigoBarras(k.simbologia, k.digitos, 189);
+      EXPECT_EQ(sup.Bitmaps[0].Largura, esperado.Largura) << k.nome;
+      EXPECT_EQ(sup.Bitmaps[0].Altura, 189) << k.nome;
+      EXPECT_EQ(sup.Bitmaps[0].Pixels, esperado.Pixels) << k.nome;
+      for (const auto& op : sup.Operacoes) {
+        if (op.Tipo == toBitmap) {
+          EXPECT_EQ(op.Retangulo, (TRetangulo{0, 0, 378, 189}));
+        }
+      }
+    }();
 }
 
 TEST(ItemGrafico, CodigoDeBarrasNaoNumericoFalha) {
@@ -346,21 +354,22 @@ TEST_F(ItemGraficoImagem, NomesDeImagemEPastas) {
       {"#TEXTOVARIAVEL", "'" + prog + "logo.png'", prog + "logo.png", {}},
       {"#notnull", "'t'", "", {"'t'"}},
   };
-  for (const Caso& k : casos) {
-    TCena c;
-    c.item->Imagem.Imagem = k.imagem;
-    c.item->Texto.TextoVariavel = k.texto;
-    c.Desenha(false, ctx);
-    auto imagens = c.Ops(toImagem);
-    if (k.arquivo.empty()) {
-      EXPECT_TRUE(imagens.empty()) << k.imagem;
-    } else {
-      ASSERT_EQ(imagens.size(), 1u) << k.imagem;
-      EXPECT_EQ(imagens[0].Texto, k.arquivo);
-      EXPECT_EQ(imagens[0].Retangulo, (TRetangulo{0, 0, 378, 189}));
-    }
-    EXPECT_EQ(c.sup.Textos(), k.textos) << k.imagem;
-  }
+  for (const Caso& k : casos)
+    [&] {
+      TCena c;
+      c.item->Imagem.Imagem = k.imagem;
+      c.item->Texto.TextoVariavel = k.texto;
+      c.Desenha(false, ctx);
+      auto imagens = c.Ops(toImagem);
+      if (k.arquivo.empty()) {
+        EXPECT_TRUE(imagens.empty()) << k.imagem;
+      } else {
+        ASSERT_EQ(imagens.size(), 1u) << k.imagem;
+        EXPECT_EQ(imagens[0].Texto, k.arquivo);
+        EXPECT_EQ(imagens[0].Retangulo, (TRetangulo{0, 0, 378, 189}));
+      }
+      EXPECT_EQ(c.sup.Textos(), k.textos) << k.imagem;
+    }();
 }
 
 TEST_F(ItemGraficoImagem, FalhaDaImagemPropaga) {

@@ -185,23 +185,25 @@ TEST(Matricial, DesenhoDasLinhasComFonteDeTela) {
       {taCenter, 0, "ABC", 172},  // 189 - 16.5 = 172.5, to even
       {taCenter, 0, "AB", 178},
   };
-  for (const Caso& k : casos) {
-    TSuperficieGravacao sup;
-    TListaRAW lista;
-    lista.push_back(Entrada(10, k.esquerda, k.texto));
-    lista[0]->DireitaMM = 100;
-    lista[0]->Alinhamento = k.alinhamento;
-    DesenhaListaRAW(&sup, &lista);
-    auto textos = sup.Textos();
-    ASSERT_EQ(textos.size(), 1u);
-    const TOperacaoGravada* op = nullptr;
-    for (const auto& o : sup.Operacoes)
-      if (o.Tipo == toTexto) op = &o;
-    EXPECT_EQ(op->De, (TPonto{k.x, 38})) << k.texto;
-    EXPECT_EQ(op->Retangulo, (TRetangulo{0, 38, 378, 58}));
-    EXPECT_EQ(op->Fonte, FonteTelaRAW(TloFonteRAW{}));
-    EXPECT_TRUE(op->PincelVazio);
-  }
+  for (const Caso& k : casos)
+    [&] {
+      SCOPED_TRACE(k.texto);
+      TSuperficieGravacao sup;
+      TListaRAW lista;
+      lista.push_back(Entrada(10, k.esquerda, k.texto));
+      lista[0]->DireitaMM = 100;
+      lista[0]->Alinhamento = k.alinhamento;
+      DesenhaListaRAW(&sup, &lista);
+      auto textos = sup.Textos();
+      ASSERT_EQ(textos.size(), 1u);
+      const TOperacaoGravada* op = nullptr;
+      for (const auto& o : sup.Operacoes)
+        if (o.Tipo == toTexto) op = &o;
+      EXPECT_EQ(op->De, (TPonto{k.x, 38})) << k.texto;
+      EXPECT_EQ(op->Retangulo, (TRetangulo{0, 38, 378, 58}));
+      EXPECT_EQ(op->Fonte, FonteTelaRAW(TloFonteRAW{}));
+      EXPECT_TRUE(op->PincelVazio);
+    }();
   TListaRAW lista;
   lista.push_back(Entrada(10, 0, "x"));
   TSuperficieGravacao sup;

@@ -51,13 +51,14 @@ TEST_F(PontePython, ProgramaTemAsLinhasFixasOsComandosUmaLinhaVaziaEAExpressao) 
        "f(\r1)\r\n",
        "import FuncPy, datetime\nc = FuncPy.Campos\na = 1\nb\n= 2\n\nf(1)\n\n"},
   };
-  for (const auto& c : casos) {
-    Falso.Programas.clear();
-    Comandos.Linhas = c.Comandos;
-    ExecutaPython(c.Expressao, Comandos, 0);
-    ASSERT_EQ(Falso.Programas.size(), 1u) << c.Nome;
-    EXPECT_EQ(Falso.Programas[0], c.Programa) << c.Nome;
-  }
+  for (const auto& c : casos)
+    [&] {
+      Falso.Programas.clear();
+      Comandos.Linhas = c.Comandos;
+      ExecutaPython(c.Expressao, Comandos, 0);
+      ASSERT_EQ(Falso.Programas.size(), 1u) << c.Nome;
+      EXPECT_EQ(Falso.Programas[0], c.Programa) << c.Nome;
+    }();
 }
 
 TEST_F(PontePython, DevolveOQueARodadaDeixouNoRetornoEGuardaOContexto) {
