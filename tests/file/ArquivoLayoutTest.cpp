@@ -452,17 +452,19 @@ TEST_F(ArquivoEmDisco, IncompleteFileFailsToOpen) {
 // change of the trees.
 TEST(Exemplos, WrittenTreesMatchTheCommittedFilesAndReadBackUnchanged) {
   const bool regenera = std::getenv("QUADREL_REGENERA_EXEMPLOS") != nullptr;
-  for (const auto& ex : exemplos::Todos()) {
-    const fs::path arquivo = fs::path(QUADREL_SOURCE_DIR) / "examples" / ex.Arquivo;
-    auto arvore = ex.Constroi();
-    if (regenera) SalvaLayout(arquivo.string(), *arvore);
-    const std::string gravado = LeArquivo(arquivo);
-    EXPECT_EQ(LayoutParaTexto(*arvore), gravado) << ex.Arquivo;
-    std::unique_ptr<TComponent> lido(AbreLayout(arquivo.string(), nullptr));
-    ASSERT_TRUE(lido) << ex.Arquivo;
-    EXPECT_EQ(LayoutParaTexto(*lido), gravado) << ex.Arquivo;
-    EXPECT_EQ(gravado.find_first_of("\t\x80\xFF"), std::string::npos) << "plain ASCII";
-  }
+  for (const auto& ex : exemplos::Todos())
+    [&] {
+      SCOPED_TRACE(ex.Arquivo);
+      const fs::path arquivo = fs::path(QUADREL_SOURCE_DIR) / "examples" / ex.Arquivo;
+      auto arvore = ex.Constroi();
+      if (regenera) SalvaLayout(arquivo.string(), *arvore);
+      const std::string gravado = LeArquivo(arquivo);
+      EXPECT_EQ(LayoutParaTexto(*arvore), gravado) << ex.Arquivo;
+      std::unique_ptr<TComponent> lido(AbreLayout(arquivo.string(), nullptr));
+      ASSERT_TRUE(lido) << ex.Arquivo;
+      EXPECT_EQ(LayoutParaTexto(*lido), gravado) << ex.Arquivo;
+      EXPECT_EQ(gravado.find_first_of("\t\x80\xFF"), std::string::npos) << "plain ASCII";
+    }();
 }
 
 }  // namespace
