@@ -8,6 +8,8 @@
 namespace quadrel {
 
 class TAplicacaoQuadrel : public QApplication {
+  Q_OBJECT
+
  public:
   TAplicacaoQuadrel(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -58,7 +58,11 @@ TFormQuadrel::TFormQuadrel(IDialogos& dialogos, QWidget* pai)
   layout->addWidget(FSplitter2);
 
   auto* fechar = new QAction(this);
-  fechar->setShortcuts({QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
+  QList<QKeySequence> atalhos = QKeySequence::keyBindings(QKeySequence::Close);
+  // Platforms without a quit key of their own still close with the usual Ctrl+Q.
+  const QList<QKeySequence> sair = QKeySequence::keyBindings(QKeySequence::Quit);
+  atalhos += sair.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : sair;
+  fechar->setShortcuts(atalhos);
   connect(fechar, &QAction::triggered, this, &QWidget::close);
   addAction(fechar);
 
