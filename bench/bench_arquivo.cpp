@@ -1,8 +1,12 @@
-// Reading and writing large layout files.
+// Reading and writing large layout files. A file of one long line (a hostile or damaged one)
+// must read at 100 MB/s or more with a peak of at most 3x the file's size plus a constant: see
+// BM_AbreLayoutLinhaLonga and the "pico/arquivo" counter of BM_PicoMemoriaLinhaLonga.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -75,6 +79,81 @@ void BM_SalvaLayout(benchmark::State& state) {
   std::remove(caminho.c_str());
 }
 
+// A layout whose name is one string of `bytes` characters on a single line, with an apostrophe
+// now and then so the string is more than one quoted piece.
+std::string ArquivoLinhaLonga(std::size_t bytes) {
+  const std::string caminho = "/tmp/quadrel-bench-linha-" + std::to_string(::getpid()) + "-" +
+                              std::to_string(bytes) + ".lo";
+  std::string pedaco(4096, 'x');
+  pedaco.replace(100, 2, "''");
+  std::ofstream f(caminho, std::ios::binary);
+  f << kPrimeiraLinhaLayout << "\r\nobject TloLayout\r\n  Nome = '";
+  for (std::size_t n = 0; n < bytes; n += pedaco.size()) f << pedaco;
+  f << "'\r\nend\r\n";
+  return caminho;
+}
+
+void BM_AbreLayoutLinhaLonga(benchmark::State& state) {
+  const std::string caminho = ArquivoLinhaLonga(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    std::unique_ptr<TComponent> raiz(AbreLayout(caminho, nullptr));
+    benchmark::DoNotOptimize(raiz.get());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+  std::remove(caminho.c_str());
+}
+
+long long KibDoStatus(const char* campo) {
+  std::ifstream status("/proc/self/status");
+  std::string linha;
+  while (std::getline(status, linha))
+    if (linha.rfind(campo, 0) == 0) return std::stoll(linha.substr(std::string(campo).size()));
+  return -1;
+}
+
+// One read in a child process whose peak resident size was reset just before it: the peak the
+// read itself adds, over the file's size.
+void BM_PicoMemoriaLinhaLonga(benchmark::State& state) {
+  const auto bytes = static_cast<std::size_t>(state.range(0));
+  const std::string caminho = ArquivoLinhaLonga(bytes);
+  double razao = 0;
+  for (auto _ : state) {
+    int canal[2];
+    if (::pipe(canal) != 0) state.SkipWithError("no pipe");
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+      std::ofstream("/proc/self/clear_refs") << "5";
+      const long long antes = KibDoStatus("VmRSS:");
+      {
+        std::unique_ptr<TComponent> raiz(AbreLayout(caminho, nullptr));
+        benchmark::DoNotOptimize(raiz.get());
+      }
+      const long long pico = KibDoStatus("VmHWM:") - antes;
+      if (::write(canal[1], &pico, sizeof pico) != sizeof pico) ::_exit(1);
+      ::_exit(0);
+    }
+    long long pico = 0;
+    if (::read(canal[0], &pico, sizeof pico) != sizeof pico) state.SkipWithError("child failed");
+    ::waitpid(filho, nullptr, 0);
+    ::close(canal[0]);
+    ::close(canal[1]);
+    razao = static_cast<double>(pico) * 1024 / static_cast<double>(bytes);
+  }
+  state.counters["pico/arquivo"] = razao;
+  std::remove(caminho.c_str());
+}
+
+BENCHMARK(BM_AbreLayoutLinhaLonga)
+    ->Arg(25 << 20)
+    ->Arg(100 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PicoMemoriaLinhaLonga)
+    ->Arg(25 << 20)
+    ->Arg(200 << 20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_AbreLayoutDeTexto)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbreLayout)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutParaTexto)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

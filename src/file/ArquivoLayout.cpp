@@ -1,6 +1,7 @@
 #include "file/ArquivoLayout.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "file/ArquivoSistema.h"
@@ -154,7 +155,7 @@ class TLeitorLayout {
         atual = CriaPelaClasse(cabecalho, dono);
         if (atual == nullptr) throw ELeitura("Class " + lido.Classe + " not found");
         if (dono == FDono) FNoTopo.push_back(atual);
-        AplicaBloco(lido, *atual);
+        AplicaBloco(std::move(lido), *atual);
         atual->SetName("Item_LO" + std::to_string(ContadorNomes));
         ++ContadorNomes;
         resultado = atual;

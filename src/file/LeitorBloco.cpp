@@ -175,9 +175,12 @@ class TAnalisador {
       } else if (Atual() == '\'') {
         ++FPos;
         for (;;) {
-          const std::size_t fim = FTexto.find_first_of("'\r\n", FPos);
-          if (fim == std::string_view::npos || FTexto[fim] != '\'') {
-            FPos = fim == std::string_view::npos ? FTexto.size() : fim;
+          std::size_t fim = FPos;
+          while (fim < FTexto.size() && FTexto[fim] != '\'' && FTexto[fim] != '\n' &&
+                 FTexto[fim] != '\r')
+            ++fim;
+          if (fim == FTexto.size() || FTexto[fim] != '\'') {
+            FPos = fim;
             ErroLinha("Invalid string constant");
           }
           citado(FTexto.substr(FPos, fim - FPos));

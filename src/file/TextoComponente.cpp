@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "file/LeitorBloco.h"
 #include "file/NomesSemCaixa.h"
@@ -167,7 +168,8 @@ std::int64_t Membro(const TPropriedade& p, const std::string& nome) {
   ValorInvalido();
 }
 
-TValorPropriedade Converte(const TPropriedade& p, const TValorBloco& v) {
+// Strings are moved out of the parsed block: a long value is never held three times.
+TValorPropriedade Converte(const TPropriedade& p, TValorBloco& v) {
   switch (p.Tipo) {
     case tpInteiro:
       return Inteiro32(v);
@@ -215,21 +217,21 @@ TValorPropriedade Converte(const TPropriedade& p, const TValorBloco& v) {
     }
     case tpString:
       if (v.Tipo != TValorBloco::vbString) ValorInvalido();
-      return v.Texto;
+      return std::move(v.Texto);
     default:
       ValorInvalido();
   }
 }
 
-void AtribuiLinhas(TStringList& lista, const TValorBloco& v) {
+void AtribuiLinhas(TStringList& lista, TValorBloco& v) {
   if (v.Tipo != TValorBloco::vbLista) ValorInvalido();
   for (const TValorBloco& item : v.Itens)
     if (item.Tipo != TValorBloco::vbString) ValorInvalido();
   lista.Clear();
-  for (const TValorBloco& item : v.Itens) lista.Add(item.Texto);
+  for (TValorBloco& item : v.Itens) lista.Add(std::move(item.Texto));
 }
 
-void Atribui(TPersistent& raiz, const TLinhaBloco& linha) {
+void Atribui(TPersistent& raiz, TLinhaBloco& linha) {
   TPersistent* objeto = &raiz;
   const std::size_t n = linha.Nomes.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -278,8 +280,8 @@ void TextoParaComponente(std::string_view texto, TComponent& objeto) {
   AplicaBloco(LeBloco(texto), objeto);
 }
 
-void AplicaBloco(const TBlocoLido& bloco, TComponent& objeto) {
-  for (const TLinhaBloco& linha : bloco.Propriedades) {
+void AplicaBloco(TBlocoLido bloco, TComponent& objeto) {
+  for (TLinhaBloco& linha : bloco.Propriedades) {
     try {
       Atribui(objeto, linha);
     } catch (const EErro& e) {

@@ -19,8 +19,9 @@ std::string ComponenteParaTexto(const TComponent& objeto);
 void TextoParaComponente(std::string_view texto, TComponent& objeto);
 
 struct TBlocoLido;
-// Assigns a block already parsed (the second half of TextoParaComponente).
-void AplicaBloco(const TBlocoLido& bloco, TComponent& objeto);
+// Assigns a block already parsed (the second half of TextoParaComponente); its strings are
+// moved into the object.
+void AplicaBloco(TBlocoLido bloco, TComponent& objeto);
 
 // The block with every line prefixed by the given number of spaces, appended to destino; the
 // writer of layout files nests blocks with it.
