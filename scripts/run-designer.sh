@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Quadrel and starts the designer (pass layout files to open them).
+# Sets up the machine, builds Quadrel and starts the designer on a layout: the receipt example
+# when no argument is given, otherwise the layout named (relative paths are kept valid).
 set -euo pipefail
+# Layout paths given relative to where the script was started still name the same files after
+# the change of folder below.
+args=()
+for a in "$@"; do
+  case "$a" in /* | -*) args+=("$a") ;; *) args+=("$PWD/$a") ;; esac
+done
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then scripts/setup.sh; elif command -v sudo >/dev/null; then sudo scripts/setup.sh; fi
 # Build only what runs: the command line and, once it exists, the designer; no tests, benchmarks
@@ -10,9 +17,10 @@ targets=(quadrel-cli)
 if ninja -C build/app -t targets all 2>/dev/null | grep -q '^quadrel:'; then targets+=(quadrel); fi
 cmake --build build/app -j "$(nproc)" --target "${targets[@]}"
 if [ -x build/app/apps/quadrel/quadrel ]; then
-  exec build/app/apps/quadrel/quadrel "$@"
+  if [ "${#args[@]}" -eq 0 ]; then args=(examples/recibo.lo); fi
+  exec build/app/apps/quadrel/quadrel "${args[@]}"
 fi
-# Until the designer window lands, check the example layouts with the command line.
+# Without the designer (no Qt Widgets), check the example layouts with the command line.
 for f in examples/*.lo; do
   [ -e "$f" ] || continue
   printf '%s: ' "$f"
