@@ -1,4 +1,5 @@
 // quadrel: the designer. `quadrel [FILE.lo]` opens the layout given, as the Open command would.
+#include <QFileInfo>
 #include <QStringList>
 
 #include "designer/RelatorioErros.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   std::exception_ptr erro;
   if (argumentos.size() > 1) {
     try {
-      FormQuadrel.AbreArquivo(argumentos.at(1));
+      // A full path, as the open dialog gives: later saves go to the same file.
+      FormQuadrel.AbreArquivo(QFileInfo(argumentos.at(1)).absoluteFilePath());
     } catch (...) {
       erro = std::current_exception();
     }

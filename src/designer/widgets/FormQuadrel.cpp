@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include "designer/RelatorioErros.h"
-#include "designer/widgets/Icones.h"
 
 namespace quadrel {
 
@@ -130,9 +129,9 @@ QWidget* TFormQuadrel::CriaPainelEsquerdo() {
   return painel;
 }
 
-QAction* TFormQuadrel::CriaAcao(const QString& dica, int icone, const QKeySequence& atalho,
+QAction* TFormQuadrel::CriaAcao(const QString& dica, TIconeBotao icone, const QKeySequence& atalho,
                                 void (TFormQuadrel::*comando)()) {
-  auto* acao = new QAction(IconeBotao(static_cast<TIconeBotao>(icone)), dica, this);
+  auto* acao = new QAction(IconeBotao(icone), dica, this);
   acao->setToolTip(dica);
   acao->setShortcut(atalho);
   connect(acao, &QAction::triggered, this, comando);
@@ -164,27 +163,27 @@ QWidget* TFormQuadrel::CriaBarraFerramentas() {
   using I = TIconeBotao;
   const QKeySequence nenhum;
   CriaBotao(barra, "btnNovoArquivo", 3,
-            CriaAcao(QStringLiteral("Novo Arquivo"), int(I::ibNovoArquivo), QKeySequence::New,
+            CriaAcao(QStringLiteral("Novo Arquivo"), I::ibNovoArquivo, QKeySequence::New,
                      &TFormQuadrel::btnNovoArquivoClick));
   CriaBotao(barra, "btnAbrirArquivo", 26,
-            CriaAcao(QStringLiteral("Abrir Arquivo"), int(I::ibAbrirArquivo), QKeySequence::Open,
+            CriaAcao(QStringLiteral("Abrir Arquivo"), I::ibAbrirArquivo, QKeySequence::Open,
                      &TFormQuadrel::btnAbrirArquivoClick));
-  FacSalvar = CriaAcao(QStringLiteral("Salvar"), int(I::ibSalvar), QKeySequence::Save,
+  FacSalvar = CriaAcao(QStringLiteral("Salvar"), I::ibSalvar, QKeySequence::Save,
                        &TFormQuadrel::btnSalvarClick);
   CriaBotao(barra, "btnSalvar", 49, FacSalvar);
   CriaBotao(
       barra, "btnSalvarComo", 72,
-      CriaAcao(QStringLiteral("Salvar Como"), int(I::ibSalvarComo),
+      CriaAcao(QStringLiteral("Salvar Como"), I::ibSalvarComo,
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFormQuadrel::btnSalvarComoClick));
   CriaBotao(barra, "btnNovaSessao", 193,
-            CriaAcao(QStringLiteral(u"Nova Sessão"), int(I::ibNovaSessao), nenhum,
+            CriaAcao(QStringLiteral(u"Nova Sessão"), I::ibNovaSessao, nenhum,
                      &TFormQuadrel::btnNovaSessaoClick));
   CriaBotao(barra, "btnNovoItem", 216,
-            CriaAcao(QStringLiteral("Novo Item"), int(I::ibNovoItem), nenhum,
+            CriaAcao(QStringLiteral("Novo Item"), I::ibNovoItem, nenhum,
                      &TFormQuadrel::btnNovoItemClick));
-  CriaBotao(barra, "btnExcluir", 239,
-            CriaAcao(QStringLiteral("Excluir"), int(I::ibExcluir), nenhum,
-                     &TFormQuadrel::btnExcluirClick));
+  CriaBotao(
+      barra, "btnExcluir", 239,
+      CriaAcao(QStringLiteral("Excluir"), I::ibExcluir, nenhum, &TFormQuadrel::btnExcluirClick));
   return barra;
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "designer/Documento.h"
+#include "designer/widgets/Icones.h"
 
 class QSplitter;
 class QToolButton;
@@ -61,7 +62,7 @@ class TFormQuadrel : public QWidget {
  private:
   QWidget* CriaPainelEsquerdo();
   QWidget* CriaBarraFerramentas();
-  QAction* CriaAcao(const QString& dica, int icone, const QKeySequence& atalho,
+  QAction* CriaAcao(const QString& dica, TIconeBotao icone, const QKeySequence& atalho,
                     void (TFormQuadrel::*comando)());
   void CriaBotao(QWidget* barra, const char* nome, int x, QAction* acao);
   void Executa(void (TDocumento::*comando)());
