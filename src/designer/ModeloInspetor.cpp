@@ -3,7 +3,7 @@
 #include <QFont>
 #include <vector>
 
-#include "designer/TextoInspetor.h"
+#include "model/ValorDigitado.h"
 #include "model/Layout.h"
 #include "model/NomesCores.h"
 #include "model/TextoValor.h"

@@ -1,6 +1,6 @@
 #pragma once
-// What the inspector shows for a property value and how it reads a typed text back. Ordinal
-// texts come from the property layer (the file's names); numbers follow the regional settings.
+// Property values as users read and type them (the inspector): ordinal texts are the layout
+// file's names, numbers follow the regional settings.
 #include <string>
 
 #include "model/Propriedades.h"

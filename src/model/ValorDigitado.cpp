@@ -1,4 +1,4 @@
-#include "designer/TextoInspetor.h"
+#include "model/ValorDigitado.h"
 
 #include <charconv>
 #include <cmath>
@@ -45,7 +45,8 @@ std::int64_t Inteiro(const std::string& texto) {
   return v;
 }
 
-long double Real(const std::string& texto, bool duplo) {
+// Held in the property's precision but shown as a double, so the range is a double's.
+long double Real(const std::string& texto) {
   std::string s = AparaEspacos(texto);
   const char decimal = ConfiguracoesRegionais().SeparadorDecimal;
   for (char& c : s)
@@ -56,7 +57,7 @@ long double Real(const std::string& texto, bool duplo) {
   long double x = 0;
   auto [resto, erro] = std::from_chars(p, fim, x, std::chars_format::general);
   if (erro != std::errc() || resto != fim || !std::isfinite(x) ||
-      (duplo && std::fabs(x) > std::numeric_limits<double>::max()))
+      std::fabs(x) > std::numeric_limits<double>::max())
     throw EConversao(MensagemRealInvalido(texto));
   return x;
 }
@@ -133,7 +134,7 @@ TValorPropriedade ValorDoTexto(const TPropriedade& p, const std::string& texto) 
       return Conjunto(p, texto);
     case tpDouble:
     case tpExtended:
-      return Real(texto, p.Tipo == tpDouble);
+      return Real(texto);
     case tpString:
     case tpLinhas:
       return texto;
