@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,13 +38,26 @@ bool ConfereDigitos(const std::string& t, std::size_t base, int pesoMaximo) {
          DigitoVerificador(t, base + 1, pesoMaximo) == t[base + 1] - '0';
 }
 
-enum class TClasse { cmLiteral, cmRegional, cmSeparadorCampo, cmCampo, cmDiretiva, cmValor };
+enum class TClasse : std::uint8_t {
+  cmLiteral,
+  cmRegional,
+  cmSeparadorCampo,
+  cmCampo,
+  cmDiretiva,
+  cmValor
+};
 
+// Two bytes a mask character, so a long mask stays small.
 struct TPosicao {
   TClasse Classe;
   char Caractere;  // what a literal inserts
-  int Saida;       // output position, from 1
 };
+
+// Whether the position takes a place in the output.
+bool Produz(const TPosicao& p) {
+  return p.Classe != TClasse::cmDiretiva && p.Classe != TClasse::cmSeparadorCampo &&
+         p.Classe != TClasse::cmCampo;
+}
 
 struct TMascaraEdicao {
   std::vector<TPosicao> Posicoes;
@@ -52,6 +66,23 @@ struct TMascaraEdicao {
   int Largura = 0;
 };
 
+bool EhPosicaoValor(char c) {
+  switch (c) {
+    case '0':
+    case 'A':
+    case 'C':
+    case 'L':
+    case '9':
+    case '#':
+    case 'a':
+    case 'c':
+    case 'l':
+      return true;
+    default:
+      return false;
+  }
+}
+
 TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
   const TConfiguracoesRegionais& reg = ConfiguracoesRegionais();
   const std::size_t n = m.size();
@@ -59,6 +90,7 @@ TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
     return i >= 1 && m[i - 1] == '\\' && !(i >= 2 && m[i - 2] == '\\');
   };
   TMascaraEdicao r;
+  r.Posicoes.reserve(n);
   std::vector<std::size_t> separadores;
   for (std::size_t i = 0; i < n; ++i) {
     const char c = m[i];
@@ -73,7 +105,7 @@ TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
       k = TClasse::cmCampo;
     else if (c == '\\' || c == '!' || c == '>' || c == '<')
       k = TClasse::cmDiretiva;
-    else if (std::string_view("0ACL9#acl").find(c) != std::string_view::npos)
+    else if (EhPosicaoValor(c))
       k = TClasse::cmValor;
     else if (c == '/' || c == ':') {
       k = TClasse::cmRegional;
@@ -85,10 +117,8 @@ TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
     }
     if (k == TClasse::cmSeparadorCampo) separadores.push_back(i);
     if (k == TClasse::cmDiretiva && c == '!') r.Direita = true;
-    const bool produz =
-        k != TClasse::cmDiretiva && k != TClasse::cmSeparadorCampo && k != TClasse::cmCampo;
-    if (produz) ++r.Largura;
-    r.Posicoes.push_back({k, saida, r.Largura});
+    r.Posicoes.push_back({k, saida});
+    if (Produz(r.Posicoes.back())) ++r.Largura;
   }
   if (n > 3 && !separadores.empty()) {
     const std::size_t contado =
@@ -118,15 +148,26 @@ std::string InsereLiterais(const TMascaraEdicao& m, const std::string& valor) {
     r.append(valor, j);
     return r;
   }
+  // From the right: the output is sized first and filled from its end.
+  std::size_t literais = 0, valores = 0;
+  for (const TPosicao& p : m.Posicoes) {
+    if (EhLiteral(p))
+      ++literais;
+    else if (p.Classe == TClasse::cmValor)
+      ++valores;
+  }
   std::size_t k = valor.size();  // valor[0, k) is still in front of what was placed
+  const std::size_t frente = k > valores ? k - valores : 0;
+  r.assign(frente + literais + valores, ' ');
+  std::size_t fim = r.size();
   for (auto p = m.Posicoes.rbegin(); p != m.Posicoes.rend(); ++p) {
     if (EhLiteral(*p))
-      r += p->Caractere;
+      r[--fim] = p->Caractere;
     else if (p->Classe == TClasse::cmValor)
-      r += k > 0 ? valor[--k] : ' ';
+      r[--fim] = k > 0 ? valor[--k] : ' ';
   }
-  std::reverse(r.begin(), r.end());
-  return valor.substr(0, k) + r;
+  r.replace(0, frente, valor, 0, frente);
+  return r;
 }
 
 // Appends the field `campo` padded or cut to `largura` characters.
@@ -148,14 +189,16 @@ std::string AlinhaCampos(const TMascaraEdicao& m, const std::string& valor) {
   r.reserve(static_cast<std::size_t>(m.Largura));
   std::string_view resto = valor;
   std::size_t ultimo = 0;  // output position of the last literal
+  std::size_t saida = 0;   // output position of the current one, from 1
   for (const TPosicao& p : m.Posicoes) {
+    if (Produz(p)) ++saida;
     if (!EhLiteral(p)) continue;
     std::size_t e = resto.find(p.Caractere);
     const std::string_view campo = resto.substr(0, e);
     resto = e == std::string_view::npos ? std::string_view() : resto.substr(e + 1);
-    AcrescentaCampo(r, campo, p.Saida - ultimo - 1, m.Direita);
+    AcrescentaCampo(r, campo, saida - ultimo - 1, m.Direita);
     r += p.Caractere;
-    ultimo = p.Saida;
+    ultimo = saida;
   }
   AcrescentaCampo(r, resto, m.Largura - ultimo, m.Direita);
   return r;
