@@ -12,6 +12,7 @@
 
 #include "../util/RegionaisTeste.h"
 #include "designer/Dialogos.h"
+#include "designer/widgets/EditoresInspetor.h"
 #include "designer/widgets/Inspetor.h"
 #include "model/Layout.h"
 
@@ -213,6 +214,20 @@ TEST_F(InspetorEditores, RefreshReopensTheEditWithTheNewValue) {
   ASSERT_NE(linha, nullptr);
   EXPECT_EQ(linha->text(), "7,25");
   EXPECT_EQ(Valor("Posicao.Top").data().toString(), "7,25");
+}
+
+TEST_F(InspetorEditores, CtrlEnterAsksForTheDialogOfAStringList) {
+  inspetor.InspecionaObjeto(&layout, false);
+  auto* editores = qobject_cast<TEditoresInspetor*>(inspetor.itemDelegate());
+  ASSERT_NE(editores, nullptr);
+  QSignalSpy pedidos(editores, &TEditoresInspetor::DialogoPedido);
+  QWidget* editor = Edita("Variaveis");
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(pedidos.count(), 1);
+  EXPECT_EQ(inspetor.Modelo().NomeQualificado(pedidos.at(0).at(0).value<QPersistentModelIndex>()),
+            "Variaveis");
+  // The dialog itself is modal and opens on the next turn of the event loop: not run here.
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -161,6 +162,20 @@ void TEditoresInspetor::updateEditorGeometry(QWidget* editor, const QStyleOption
 QSize TEditoresInspetor::sizeHint(const QStyleOptionViewItem& opcao,
                                   const QModelIndex& indice) const {
   return {QStyledItemDelegate::sizeHint(opcao, indice).width(), kAlturaLinha};
+}
+
+bool TEditoresInspetor::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (enter && tecla->modifiers().testFlag(Qt::ControlModifier)) {
+      if (auto* botao = objeto->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        botao->click();
+        return true;
+      }
+    }
+  }
+  return QStyledItemDelegate::eventFilter(objeto, evento);
 }
 
 }  // namespace quadrel

@@ -26,6 +26,10 @@ class TEditoresInspetor : public QStyledItemDelegate {
                             const QModelIndex& indice) const override;
   QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
 
+ protected:
+  // Ctrl+Enter presses an editor's "..." button, so its dialog is reachable from the keyboard.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  signals:
   // The "..." button of a colour, font or string-list row.
   void DialogoPedido(const QPersistentModelIndex& indice);
