@@ -66,6 +66,50 @@ void BM_QuebraTextoLargura(benchmark::State& state) {
 }
 BENCHMARK(BM_QuebraTextoLargura)->Arg(0)->Arg(1)->ArgName("rigida")->Unit(benchmark::kMicrosecond);
 
+// Long inputs must cost linear time: 4x the characters in at most 5x the time (compare the two
+// sizes of each case).
+std::string TextoLongo(const char* pedaco, std::size_t n) {
+  std::string t;
+  t.reserve(n + 64);
+  while (t.size() < n) t += pedaco;
+  t.resize(n);
+  return t;
+}
+
+void BM_AvaliaTextoVariavelLongo(benchmark::State& state) {
+  TloLayout layout(nullptr);
+  layout.ValoresVariaveis.Add("CIDADE=Santos");
+  const auto n = static_cast<std::size_t>(state.range(0));
+  // One literal as long as the text, or a run of short tokens of every kind.
+  const std::string texto = state.range(1) == 0 ? "'" + std::string(n, 'x') + "'"
+                                                : TextoLongo("'ab''c' cidade #65 %x%^ ", n);
+  for (auto _ : state) benchmark::DoNotOptimize(AvaliaTextoVariavel(texto, &layout));
+}
+BENCHMARK(BM_AvaliaTextoVariavelLongo)
+    ->ArgNames({"n", "tokens"})
+    ->ArgsProduct({{1000000, 4000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_QuebraLonga(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  // Words, or one word with no space to break at.
+  const std::string texto =
+      state.range(2) == 0 ? TextoLongo("Quadrel desenha layouts ", n) : std::string(n, 'x');
+  TSuperficieGravacao superficie(7, 13);
+  for (auto _ : state) {
+    TStringList linhas;
+    if (state.range(1) == 0)
+      QuebraTextoCaracteres(texto, 60, linhas);
+    else
+      QuebraTextoLargura(texto, 420, linhas, false, superficie);
+    benchmark::DoNotOptimize(linhas.Linhas.data());
+  }
+}
+BENCHMARK(BM_QuebraLonga)
+    ->ArgNames({"n", "largura", "sem_espacos"})
+    ->ArgsProduct({{1000000, 4000000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
