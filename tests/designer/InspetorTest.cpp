@@ -134,6 +134,26 @@ TEST_F(InspetorVisao, NoSelectionLeavesItEmptyAndTheNextItemGetsNoPosition) {
   EXPECT_EQ(inspetor.IndiceSelecionado(), -1);
 }
 
+TEST_F(InspetorVisao, RestoringThePositionLeavesTheFocusWhereTheUserIs) {
+  QWidget janela;
+  auto* arvore = new QLineEdit(&janela);  // stands for the tree the user moves through
+  inspetor.setParent(&janela);
+  arvore->setGeometry(0, 0, 100, 20);
+  inspetor.setGeometry(0, 30, 300, 300);
+  janela.show();
+  janela.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+  arvore->setFocus();
+  inspetor.InspecionaObjeto(item1, true);
+  inspetor.expand(Linha("Posicao"));
+  inspetor.SelecionaIndice(6);
+  inspetor.InspecionaObjeto(item2, true);
+  EXPECT_EQ(Selecionada(), "Posicao.Top");
+  EXPECT_EQ(inspetor.indexWidget(inspetor.currentIndex()), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), arvore);
+  inspetor.setParent(nullptr);
+}
+
 TEST_F(InspetorVisao, AHiddenInspectorIsShownWhenBound) {
   inspetor.hide();
   inspetor.InspecionaObjeto(item1, true);

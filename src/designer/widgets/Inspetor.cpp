@@ -1,5 +1,6 @@
 #include "designer/widgets/Inspetor.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -166,7 +167,13 @@ void TInspetor::SelecionaIndice(int indice) {
     return;
   }
   const QModelIndex linha = linhas.at(std::min<qsizetype>(indice, linhas.size() - 1));
+  // An editor takes the keyboard focus: a row selected while the user is elsewhere (moving
+  // through the tree) opens none, so the focus stays where the user is.
+  const EditTriggers gatilhos = editTriggers();
+  if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
+    setEditTriggers(gatilhos & ~QAbstractItemView::CurrentChanged);
   setCurrentIndex(linha.siblingAtColumn(TModeloInspetor::ColunaValor));
+  setEditTriggers(gatilhos);
   scrollTo(linha);
 }
 
