@@ -7,6 +7,7 @@
 #include <string>
 
 #include "designer/widgets/PainelPagina.h"
+#include "designer/widgets/VisaoPagina.h"
 #include "model/Layout.h"
 #include "platform/qt/Plataforma.h"
 
@@ -57,7 +58,7 @@ void BM_RedesenhoAposEdicao(benchmark::State& state) {
   for (auto _ : state) {
     pagina.editado->Posicao.Top = 10 + (++passo % 2);
     painel.DesenhaPagina(&pagina.layout);
-    painel.repaint();
+    painel.Image1->repaint();  // a redraw repaints the picture; its panel stays in place
   }
 }
 BENCHMARK(BM_RedesenhoAposEdicao)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -80,6 +82,41 @@ TEST_F(PaginaPainel, DesenhaNoZoomECentra) {
   DefineZoom("100");
   EXPECT_EQ(painel.PanelImagem->geometry(), QRect(1, 1, 794, 1123));
   EXPECT_EQ(painel.Image1->TamanhoFigura(), QSize(794, 1123));  // no redraw for a zoom
+}
+
+// A redraw shows the raster drawn with the picture; a new size replays the picture. Both show
+// the same page: the item's frame lines in the same places.
+TEST_F(PaginaPainel, FiguraMostradaIgualAoReproduzir) {
+  item->Linhas.Espessura = 1;
+  DefineZoom("100");
+  painel.DesenhaPagina(&layout);
+  // The picture control is transparent over the white page panel: both are seen over white.
+  auto sobreBranco = [](const QImage& imagem) {
+    QImage branco(imagem.size(), QImage::Format_RGB32);
+    branco.fill(Qt::white);
+    QPainter(&branco).drawImage(0, 0, imagem);
+    return branco;
+  };
+  const QImage mostrada =
+      sobreBranco(painel.PanelImagem->grab(painel.Image1->geometry()).toImage());
+  QImage reproduzida(painel.Image1->size(), QImage::Format_ARGB32_Premultiplied);
+  reproduzida.fill(Qt::transparent);
+  {
+    QPainter painter(&reproduzida);
+    TImagemPagina::PreparaPintor(painter, painel.Image1->TamanhoFigura(), reproduzida.size());
+    painter.drawPicture(0, 0, painel.Image1->Figura());
+  }
+  reproduzida = sobreBranco(reproduzida);
+  ASSERT_EQ(mostrada.size(), reproduzida.size());
+  int escuros = 0, diferentes = 0;
+  for (int y = 0; y < mostrada.height(); ++y)
+    for (int x = 0; x < mostrada.width(); ++x) {
+      const int a = qGray(mostrada.pixel(x, y)), b = qGray(reproduzida.pixel(x, y));
+      escuros += a < 128;
+      diferentes += std::abs(a - b) > 64;
+    }
+  EXPECT_GT(escuros, 50);  // the item's frame and text are there
+  EXPECT_LE(diferentes, escuros / 10);
 }
 
 TEST_F(PaginaPainel, PaginaSemTamanhoEhA4) {

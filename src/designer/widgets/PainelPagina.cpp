@@ -5,8 +5,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPicture>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -15,8 +13,8 @@
 #include "designer/widgets/QuadroItem.h"
 #include "designer/widgets/VisaoPagina.h"
 #include "platform/qt/Plataforma.h"
-#include "platform/qt/SuperficieQt.h"
 #include "render/Composicao.h"
+#include "util/Erro.h"
 
 namespace quadrel {
 
@@ -122,15 +120,12 @@ void TPainelPagina::DesenhaPagina(const TloLayout* layout, const TContextoDesenh
   const int x = ScrollBox1->horizontalScrollBar()->value();
   const int y = ScrollBox1->verticalScrollBar()->value();
   const QSize tamanho = TamanhoFiguraPagina(*layout);
-  QPicture figura;
-  figura.setBoundingRect(QRect(QPoint(0, 0), tamanho));
+  TGravacaoPagina gravacao(tamanho, AreaDaFigura(tamanho), Image1->devicePixelRatioF());
   {
-    QPainter painter(&figura);
-    TSuperficieQt superficie(&painter);
     TListaRAWLiberada raw;
-    DesenhaLayout(*layout, "", &superficie, &raw.Lista, false, 0.0, contexto);
+    DesenhaLayout(*layout, "", &gravacao.Superficie(), &raw.Lista, false, 0.0, contexto);
   }
-  Image1->DefineFigura(figura, tamanho);
+  gravacao.Entrega(*Image1);
   DimensionaTela();
   ScrollBox1->horizontalScrollBar()->setValue(x);
   ScrollBox1->verticalScrollBar()->setValue(y);
@@ -144,11 +139,26 @@ void TPainelPagina::DimensionaTela() {
   PosicionaBevel(ItemSelecionado ? ItemSelecionado() : nullptr);
 }
 
+namespace {
+// The picture fills the page panel inside its 1-pixel bevel.
+QRect AreaDentroDoPainel(const QRect& painel) {
+  return {1, 1, std::max(painel.width() - 2, 0), std::max(painel.height() - 2, 0)};
+}
+}  // namespace
+
+QSize TPainelPagina::AreaDaFigura(QSize figura) const {
+  try {
+    return AreaDentroDoPainel(GeometriaPainelPagina(figura, Zoom(), ScrollBox1->size())).size();
+  } catch (const EConversao&) {
+    return {};  // DimensionaTela reports it once the picture is recorded
+  }
+}
+
 void TPainelPagina::AplicaGeometria(const QRect& painel) {
   // The scrolled ground reaches just to the panel's far edges, as the scroll range does.
   FConteudo->resize(painel.left() + painel.width(), painel.top() + painel.height());
   PanelImagem->setGeometry(painel);
-  Image1->setGeometry(1, 1, std::max(painel.width() - 2, 0), std::max(painel.height() - 2, 0));
+  Image1->setGeometry(AreaDentroDoPainel(painel));
 }
 
 void TPainelPagina::PosicionaBevel(const TItemLayout* item) {

@@ -90,6 +90,8 @@ class TPainelPagina : public QWidget {
 
  private:
   void AplicaGeometria(const QRect& painel);
+  // The size the picture of `figura` pixels will be shown at; empty when the zoom is unreadable.
+  QSize AreaDaFigura(QSize figura) const;
 
   QWidget* FConteudo;  // what ScrollBox1 scrolls: the grey ground under the page panel
 };
