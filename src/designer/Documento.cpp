@@ -63,13 +63,15 @@ void TDocumento::PedeDesenho() {
   if (Raiz() != nullptr) emit DesenhaPagina();
 }
 
-void TDocumento::PerguntaSalvar() {
-  if (FAberto && FAlterado && FDialogos.Pergunta(textos::SalvarArquivoAberto(), textos::Atencao()))
-    Salva();
+bool TDocumento::PerguntaSalvar() {
+  if (!FAberto || !FAlterado) return true;
+  if (!FDialogos.Pergunta(textos::SalvarArquivoAberto(), textos::Atencao())) return true;
+  // The user chose to keep the changes: going on without them written would lose them.
+  return Salva();
 }
 
 void TDocumento::Novo() {
-  PerguntaSalvar();
+  if (!PerguntaSalvar()) return;
   EsvaziaArvore();
   PedeDesenho();
   FLayout = std::make_unique<TloLayout>(nullptr);
@@ -78,23 +80,24 @@ void TDocumento::Novo() {
   DefineEstado(true, false, false);
 }
 
-void TDocumento::PreparaAbertura() {
-  PerguntaSalvar();
+bool TDocumento::PreparaAbertura() {
+  if (!PerguntaSalvar()) return false;
   EsvaziaArvore();
   PedeDesenho();
   FNomeArquivo.clear();
   DefineEstado(false, FAlterado, false);
+  return true;
 }
 
 void TDocumento::Abre() {
-  PreparaAbertura();
+  if (!PreparaAbertura()) return;
   std::optional<QString> caminho = FDialogos.ArquivoParaAbrir();
   if (!caminho) return;
   CarregaLayout(*caminho);
 }
 
 void TDocumento::AbreArquivo(const QString& caminho) {
-  PreparaAbertura();
+  if (!PreparaAbertura()) return;
   CarregaLayout(caminho);
 }
 
@@ -139,17 +142,18 @@ bool TDocumento::EscolheArquivoSalvar() {
   return true;
 }
 
-void TDocumento::Grava() {
+bool TDocumento::Grava() {
   TloLayout* layout = Layout();
-  if (layout == nullptr) return;
+  if (layout == nullptr) return false;
   SalvaLayout(CaminhoDoSistema(FNomeArquivo), *layout);
   DefineEstado(FAberto, false, false);
+  return true;
 }
 
-void TDocumento::Salva() {
-  if (!FAberto) return;
-  if (FNomeArquivo.isEmpty() && !EscolheArquivoSalvar()) return;
-  Grava();
+bool TDocumento::Salva() {
+  if (!FAberto) return false;
+  if (FNomeArquivo.isEmpty() && !EscolheArquivoSalvar()) return false;
+  return Grava();
 }
 
 void TDocumento::SalvaComo() {
@@ -159,8 +163,7 @@ void TDocumento::SalvaComo() {
 }
 
 bool TDocumento::PodeFechar() {
-  PerguntaSalvar();
-  return true;
+  return PerguntaSalvar();
 }
 
 }  // namespace quadrel

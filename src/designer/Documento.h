@@ -32,14 +32,17 @@ class TDocumento : public QObject {
   bool SalvarHabilitado() const { return FSalvarHabilitado; }
 
   // --- File commands ---
-  void Novo();       // btnNovoArquivoClick
-  void Abre();       // btnAbrirArquivoClick
-  void Salva();      // btnSalvarClick
+  void Novo();  // btnNovoArquivoClick
+  void Abre();  // btnAbrirArquivoClick
+  // btnSalvarClick; true when the layout was written (false: no document, or the dialog was
+  // cancelled or the overwrite declined).
+  bool Salva();
   void SalvaComo();  // btnSalvarComoClick
   // Open without the dialog (a file named on the command line); the same steps otherwise.
   void AbreArquivo(const QString& caminho);
-  // The close query: the save prompt; returns whether the window may close. An error of the
-  // save inside the prompt leaves as an exception (the window stays open).
+  // The close query: the save prompt; returns whether the window may close. Answered Yes, the
+  // window closes only once the layout is written: a cancelled save dialog keeps it open, and an
+  // error of the save leaves as an exception.
   bool PodeFechar();
 
   // --- Tree commands ---
@@ -83,13 +86,14 @@ class TDocumento : public QObject {
   void EstadoMudou();
 
  private:
-  void PerguntaSalvar();
+  // The save prompt; false when the asking command must stop (Yes, but nothing was written).
+  bool PerguntaSalvar();
   void EsvaziaArvore();
-  void PreparaAbertura();
+  bool PreparaAbertura();
   void CarregaLayout(const QString& caminho);
   void PreencheArvore(TloLayout& layout);
   bool EscolheArquivoSalvar();
-  void Grava();
+  bool Grava();
   void MarcaAlterado();
   void DefineEstado(bool aberto, bool alterado, bool salvarHabilitado);
   void PedeDesenho();

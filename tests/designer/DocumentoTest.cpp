@@ -328,11 +328,44 @@ TEST_F(TDocumentoTest, FailingSaveInsidePromptAbandonsNewAndKeepsTheDocument) {
   EXPECT_EQ(Esvaziamentos, 0);
 }
 
+// Answered Yes, the prompt goes on only once the layout is written: a cancelled dialog or a
+// declined overwrite would otherwise drop the changes the user chose to keep.
+TEST_F(TDocumentoTest, PromptYesWithoutAWriteStopsNewAndOpen) {
+  const QString existente = GravaLayoutTeste("existente.lo");
+  struct {
+    const char* Nome;
+    std::function<void()> Comando;
+    std::optional<QString> Arquivo;
+    std::deque<bool> Respostas;
+  } casos[] = {
+      {"NewDialogCancelled", [&] { Doc.Novo(); }, std::nullopt, {true}},
+      {"OpenDialogCancelled", [&] { Doc.Abre(); }, std::nullopt, {true}},
+      {"NewOverwriteDeclined", [&] { Doc.Novo(); }, existente, {true, false}},
+  };
+  Doc.Novo();
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    Doc.NovaSessao();
+    Dialogos.Arquivos = {caso.Arquivo};
+    Dialogos.Respostas = caso.Respostas;
+    caso.Comando();
+    EXPECT_TRUE(Doc.Aberto());
+    EXPECT_TRUE(Doc.Alterado());
+    EXPECT_GE(Doc.Raiz()->rowCount(), 1);
+    EXPECT_EQ(Dialogos.DialogosAbrir, 0);
+    EXPECT_TRUE(Dialogos.Arquivos.empty());
+    EXPECT_TRUE(Dialogos.Respostas.empty());
+  }
+  EXPECT_EQ(Esvaziamentos, 0);
+}
+
+enum class TFimFechar { ffFecha, ffFica, ffErro };
+
 struct TCasoFechar {
   const char* Nome;
   std::deque<bool> Respostas;
   std::deque<std::optional<QString>> Arquivos;
-  bool Fecha;  // false: the error keeps the window open
+  TFimFechar Fim;
   bool Grava;
 };
 
@@ -344,21 +377,31 @@ TEST_P(TFecharTest, CloseQueryOfAChangedDocument) {
   Doc.NovaSessao();
   Dialogos.Respostas = caso.Respostas;
   for (const auto& a : caso.Arquivos) Dialogos.Arquivos.push_back(a ? Caminho(*a) : a);
-  if (caso.Fecha)
-    EXPECT_TRUE(Doc.PodeFechar());
-  else
-    EXPECT_THROW(Doc.PodeFechar(), EErro);
+  switch (caso.Fim) {
+    case TFimFechar::ffFecha:
+      EXPECT_TRUE(Doc.PodeFechar());
+      break;
+    case TFimFechar::ffFica:
+      EXPECT_FALSE(Doc.PodeFechar());
+      break;
+    case TFimFechar::ffErro:
+      EXPECT_THROW(Doc.PodeFechar(), EErro);
+      break;
+  }
   EXPECT_EQ(QFileInfo::exists(Caminho("fechado.lo")), caso.Grava);
   EXPECT_EQ(Doc.Alterado(), !caso.Grava);
+  EXPECT_TRUE(Dialogos.Respostas.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Close, TFecharTest,
-    ::testing::Values(TCasoFechar{"No", {false}, {}, true, false},
-                      TCasoFechar{"YesAndSaved", {true}, {QString("fechado.lo")}, true, true},
-                      TCasoFechar{"YesThenDialogCancelled", {true}, {std::nullopt}, true, false},
-                      TCasoFechar{
-                          "YesThenWriteFails", {true}, {QString("none/fechado.lo")}, false, false}),
+    ::testing::Values(
+        TCasoFechar{"No", {false}, {}, TFimFechar::ffFecha, false},
+        TCasoFechar{"YesAndSaved", {true}, {QString("fechado.lo")}, TFimFechar::ffFecha, true},
+        TCasoFechar{
+            "YesThenDialogCancelledStaysOpen", {true}, {std::nullopt}, TFimFechar::ffFica, false},
+        TCasoFechar{
+            "YesThenWriteFails", {true}, {QString("none/fechado.lo")}, TFimFechar::ffErro, false}),
     [](const auto& info) { return std::string(info.param.Nome); });
 
 }  // namespace

@@ -200,7 +200,7 @@ void TFormQuadrel::btnAbrirArquivoClick() {
   Executa(&TDocumento::Abre);
 }
 void TFormQuadrel::btnSalvarClick() {
-  Executa(&TDocumento::Salva);
+  ExecutaRelatando(FDialogos, [this] { FDocumento.Salva(); });
 }
 void TFormQuadrel::btnSalvarComoClick() {
   Executa(&TDocumento::SalvaComo);
