@@ -224,6 +224,19 @@ TEST_F(InspetorEditores, ChoosingFromTheListThatOpensOnEntry) {
   EXPECT_EQ(Valor("Texto.AlinhamentoVertical").data().toString(), "avInferior");
 }
 
+TEST_F(InspetorEditores, TypingAColourIntoItsList) {
+  inspetor.InspecionaObjeto(item1, true);
+  inspetor.expand(Linha("Linhas"));
+  auto* lista = qobject_cast<QComboBox*>(Edita("Linhas.CorDaLinha"));
+  ASSERT_NE(lista, nullptr);
+  ASSERT_TRUE(lista->isEditable());
+  EXPECT_EQ(lista->insertPolicy(), QComboBox::NoInsert);
+  lista->hidePopup();
+  Digita(lista, "$00FF8000");  // the editor is gone afterwards
+  EXPECT_EQ(item1->Linhas.CorDaLinha, 0x00FF8000);
+  EXPECT_EQ(Valor("Linhas.CorDaLinha").data().toString(), "$00FF8000");
+}
+
 TEST_F(InspetorEditores, RefreshReopensTheEditWithTheNewValue) {
   inspetor.InspecionaObjeto(item1, true);
   inspetor.expand(Linha("Posicao"));

@@ -110,6 +110,8 @@ QWidget* TEditoresInspetor::createEditor(QWidget* pai, const QStyleOptionViewIte
   }
   if (lista != nullptr) {
     lista->setEditable(tipo != TEditorInspetor::eiLista);
+    // A typed colour or charset is a value, not a new entry of the list.
+    lista->setInsertPolicy(QComboBox::NoInsert);
     lista->setFrame(false);
     lista->setMaxVisibleItems(16);
     lista->addItems(indice.data(TModeloInspetor::PapelOpcoes).toStringList());
