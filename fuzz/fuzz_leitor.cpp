@@ -1,6 +1,6 @@
-// Layout file reader on arbitrary bytes: every input either reads or fails with the system's
-// message. What reads is written and read again; from the second writing on the text must stay
-// the same (the first may still renumber names when stray blocks left a later root).
+// Layout file reader on arbitrary bytes: every input either fails to open with the system's
+// message or reads into a tree whose writing is a fixed point: what normalize writes reads back
+// to the very same bytes (write, read, write again: equal).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -26,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const EErro&) {
     return 0;  // a value no file can hold (not a finite number)
   }
-  std::unique_ptr<TComponent> relido(AbreLayoutDeTexto(texto, nullptr));
-  if (!relido) std::abort();
-  const std::string segundo = LayoutParaTexto(*relido);
-  relido.reset(AbreLayoutDeTexto(segundo, nullptr));
-  if (!relido || LayoutParaTexto(*relido) != segundo) std::abort();
+  std::unique_ptr<TComponent> relido;
+  try {
+    relido.reset(AbreLayoutDeTexto(texto, nullptr));
+  } catch (const EErro&) {
+    std::abort();  // what the writer wrote does not read
+  }
+  if (!relido || LayoutParaTexto(*relido) != texto) std::abort();
   return 0;
 }
