@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/qt/FonteQt.h"
 #include "platform/qt/Plataforma.h"
@@ -46,6 +50,39 @@ TEST(FonteQt, AverageWidthStretchesTheCharacterGridCells) {
     EXPECT_EQ(f.Altura, 20);
     EXPECT_EQ(f.Largura("ABCDEFGHIJ"), 10 * largura) << "width " << largura;
     EXPECT_EQ(f.Largura("\xC7\xC7\xC7"), 3 * largura);
+  }
+}
+
+// Widths are summed from the characters' advances; they must be what Qt measures for the whole
+// text, in every face, size, style and stretch a page uses.
+TEST(FonteQt, WidthsAreThoseOfTheWholeTextAsQtMeasuresIt) {
+  std::string todos;
+  for (int c = 0x20; c < 0x100; ++c) todos += static_cast<char>(c);
+  std::mt19937 gerador(12);
+  std::vector<std::string> textos = {todos,  "Item de texto n\xBA 1234", "WWWiii...   ",
+                                     "a\tb", "soft\xADhyphen",           "line\r\nbreak",
+                                     ""};
+  for (int i = 0; i < 200; ++i) {
+    std::string t(gerador() % 40, ' ');
+    for (char& c : t) c = static_cast<char>(0x20 + gerador() % 0xE0);
+    textos.push_back(t);
+  }
+  struct {
+    const char* Face;
+    int Altura, LarguraMedia, Peso;
+    bool Italico;
+  } fontes[] = {{"MS Sans Serif", -11, 0, 400, false}, {"Tahoma", -13, 0, 700, false},
+                {"Courier New", -12, 0, 400, true},    {"Tahoma", 20, 0, 400, false},
+                {"Courier New", 20, 7, 700, false},    {"Courier New", 20, 24, 400, false}};
+  for (const auto& f : fontes) {
+    TDescricaoFonte d = Descricao(f.Face, f.Altura, f.LarguraMedia);
+    d.Peso = f.Peso;
+    d.Italico = f.Italico;
+    TFonteQt fonte(FonteQt(d));
+    for (const std::string& t : textos) {
+      SCOPED_TRACE(std::string(f.Face) + " " + std::to_string(f.Altura) + ": " + t);
+      EXPECT_EQ(fonte.Largura(t), QFontMetrics(fonte.Fonte).horizontalAdvance(TextoQt(t)));
+    }
   }
 }
 

@@ -62,12 +62,14 @@ TFonteQt::TFonteQt(const QFont& fonte)
       FonteInstalada(fonte),
       EscalaSvg(fonte.stretch() > 0 ? fonte.stretch() / 100.0 : 1.0),
       Metricas(fonte),
-      Altura(Metricas.ascent() + Metricas.descent()) {
+      Altura(Metricas.ascent() + Metricas.descent()),
+      FMetricasF(fonte) {
   FonteInstalada.setFamily(QFontInfo(fonte).family());
   FonteSvg = FonteInstalada;
   FonteSvg.setStretch(QFont::Unstretched);
   FEsquerda.fill(kDesconhecido);
   FDireita.fill(kDesconhecido);
+  FAvancos.fill(kDesconhecido);
 }
 
 int TFonteQt::TintaAntes(std::string_view texto) {
@@ -88,7 +90,37 @@ int TFonteQt::TintaDepois(std::string_view texto) {
   return FDireita[c];
 }
 
+namespace {
+// Controls (tabs, line breaks, the C1 codes of unassigned bytes) and format characters such as
+// the soft hyphen take a width that depends on where they stand.
+constexpr std::int32_t kPorContexto = INT32_MIN + 1;
+
+bool AvancoProprio(QChar c) {
+  return c.category() != QChar::Other_Control && c.category() != QChar::Other_Format;
+}
+}  // namespace
+
 int TFonteQt::Largura(std::string_view texto) {
+  // Text is laid out without kerning or shaping (see FonteQt), so a text is as wide as the sum
+  // of its characters' advances, kept in 64ths of a pixel as Qt keeps them and rounded once as
+  // QFontMetrics rounds a whole text: no layout of the text is needed.
+  std::int64_t soma = 0;
+  for (const char ch : texto) {
+    const auto c = static_cast<unsigned char>(ch);
+    std::int32_t& avanco = FAvancos[c];
+    if (avanco == kDesconhecido) {
+      const QChar q = TextoQt({&ch, 1})[0];
+      avanco = AvancoProprio(q)
+                   ? static_cast<std::int32_t>(std::lround(FMetricasF.horizontalAdvance(q) * 64))
+                   : kPorContexto;
+    }
+    if (avanco == kPorContexto) return LarguraMedida(texto);
+    soma += avanco;
+  }
+  return static_cast<int>((soma + 32) >> 6);
+}
+
+int TFonteQt::LarguraMedida(std::string_view texto) {
   // Wrapping measures the same words over and over; a page's distinct texts are few.
   constexpr std::size_t kMaximo = 8192;
   auto it = FLarguras.find(std::string(texto));

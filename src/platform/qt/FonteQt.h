@@ -3,6 +3,7 @@
 // metrics: the renderer assigns and measures fonts for every item and line.
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ struct TFonteQt {
   QFontMetrics Metricas;
   int Altura;  // ascent + descent
 
-  // Width of a Windows-1252 text; repeated measurements of one text are answered from memory.
+  // Width of a Windows-1252 text, exactly as QFontMetrics measures it whole.
   int Largura(std::string_view texto);
   // How far the ink of a text may reach left of its start (<= 0) and right of its advance
   // (>= 0), from the bearings of its first and last characters.
@@ -39,8 +40,13 @@ struct TFonteQt {
   int TintaDepois(std::string_view texto);
 
  private:
+  // Texts with characters whose width depends on their neighbours, measured whole.
+  int LarguraMedida(std::string_view texto);
+
+  QFontMetricsF FMetricasF;
   std::unordered_map<std::string, int> FLarguras;
   std::array<std::int16_t, 256> FEsquerda, FDireita;  // per byte; kDesconhecido until asked
+  std::array<std::int32_t, 256> FAvancos;  // per byte, in 64ths of a pixel; kDesconhecido too
 };
 
 // Fonts by description. Fonts stay for the cache's life: surfaces hold on to them.
