@@ -1,4 +1,6 @@
 // The layout tree of the document: nodes, selection, and the commands that add and delete.
+#include <QHash>
+
 #include "designer/Documento.h"
 #include "designer/TextosDesigner.h"
 #include "platform/qt/Plataforma.h"
@@ -82,6 +84,7 @@ void TDocumento::OrdenaItens(TNoArvore* secao) {
 
 void TDocumento::LiberaObjeto(TNoArvore* no) {
   TComponent* objeto = no->Objeto();
+  if (objeto == nullptr) return;
   no->SoltaObjeto();
   if (objeto == FLayout.get()) {
     FLayout.reset();
@@ -93,8 +96,18 @@ void TDocumento::LiberaObjeto(TNoArvore* no) {
 }
 
 void TDocumento::LiberaSubarvore(TNoArvore* no) {
-  // Deepest first: every item goes before its section, every section before the layout.
-  for (int i = no->rowCount() - 1; i >= 0; --i) LiberaSubarvore(no->Filho(i));
+  // Deepest first: every item goes before its section, every section before the layout. The
+  // children go in reverse order of their owner's list, so each leaves from its back: the tree's
+  // order is sorted, the list's is the file's, and a large section stays linear to free.
+  if (no->hasChildren() && no->Objeto() != nullptr) {
+    QHash<const TComponent*, TNoArvore*> filhos;
+    filhos.reserve(no->rowCount());
+    for (int i = 0; i < no->rowCount(); ++i) filhos.insert(no->Filho(i)->Objeto(), no->Filho(i));
+    const TComponent* dono = no->Objeto();
+    for (int i = dono->ComponentCount() - 1; i >= 0; --i)
+      if (TNoArvore* filho = filhos.take(dono->Components(i))) LiberaSubarvore(filho);
+    for (TNoArvore* resto : std::as_const(filhos)) LiberaSubarvore(resto);
+  }
   LiberaObjeto(no);
 }
 
