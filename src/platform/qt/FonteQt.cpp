@@ -57,14 +57,22 @@ namespace {
 constexpr std::int16_t kDesconhecido = INT16_MIN;
 }
 
-TFonteQt::TFonteQt(const QFont& fonte)
+namespace {
+QFont ComFamilia(QFont fonte, const QString& familia) {
+  fonte.setFamily(familia);
+  return fonte;
+}
+}  // namespace
+
+TFonteQt::TFonteQt(const QFont& fonte) : TFonteQt(fonte, QFontInfo(fonte).family()) {}
+
+TFonteQt::TFonteQt(const QFont& fonte, const QString& familiaInstalada)
     : Fonte(fonte),
-      FonteInstalada(fonte),
+      FonteInstalada(ComFamilia(fonte, familiaInstalada)),
       EscalaSvg(fonte.stretch() > 0 ? fonte.stretch() / 100.0 : 1.0),
-      Metricas(fonte),
+      Metricas(FonteInstalada),
       Altura(Metricas.ascent() + Metricas.descent()),
-      FMetricasF(fonte) {
-  FonteInstalada.setFamily(QFontInfo(fonte).family());
+      FMetricasF(FonteInstalada) {
   FonteSvg = FonteInstalada;
   FonteSvg.setStretch(QFont::Unstretched);
   FEsquerda.fill(kDesconhecido);
@@ -143,7 +151,14 @@ std::string ChaveFonte(const TDescricaoFonte& d) {
 
 TFonteQt& TCacheFontes::Fonte(const TDescricaoFonte& d) {
   auto& f = FFontes[ChaveFonte(d)];
-  if (!f) f = std::make_unique<TFonteQt>(FonteQt(d));
+  if (!f) {
+    const QFont fonte = FonteQt(d);
+    const QString chave = fonte.family() + (fonte.fixedPitch() ? u'\x01' : u'\x00');
+    auto familia = FFamilias.find(chave);
+    if (familia == FFamilias.end())
+      familia = FFamilias.emplace(chave, QFontInfo(fonte).family()).first;
+    f = std::make_unique<TFonteQt>(fonte, familia->second);
+  }
   return *f;
 }
 

@@ -22,9 +22,12 @@ QFont FonteQt(const TDescricaoFonte& descricao);
 
 struct TFonteQt {
   explicit TFonteQt(const QFont& fonte);
+  // With the family installed in place of the font's, already known.
+  TFonteQt(const QFont& fonte, const QString& familiaInstalada);
   QFont Fonte;
   // The same font under the name of the face installed in its place: files read elsewhere (SVG)
   // then draw the text with the metrics it was laid out with.
+  // Metrics come from it too, so measuring and drawing share one font engine.
   QFont FonteInstalada;
   // SVG keeps no font width: its text is drawn by the unstretched face scaled by this much.
   QFont FonteSvg;
@@ -56,6 +59,9 @@ class TCacheFontes {
 
  private:
   std::unordered_map<std::string, std::unique_ptr<TFonteQt>> FFontes;
+  // The installed family by requested family and pitch: finding it loads a font engine, which
+  // the fonts of other sizes and styles need not repeat.
+  std::unordered_map<QString, QString> FFamilias;
 };
 
 // The cache surfaces share unless given their own: the designer redraws the page on every
