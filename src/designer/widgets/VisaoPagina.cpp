@@ -33,7 +33,7 @@ QImage TImagemPagina::NovoQuadro(QSize tamanho, qreal razaoPixels) {
 }
 
 void TImagemPagina::PreparaPintor(QPainter& painter, QSize figura, QSize tamanho) {
-  painter.setRenderHint(QPainter::Antialiasing);
+  // Lines stay crisp as the page's own pixels are; text and pictures are smoothed.
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.scale(static_cast<qreal>(tamanho.width()) / figura.width(),
