@@ -224,6 +224,7 @@ TEST_F(PaginaPainel, ZoomGrandeDemaisFalhaEGuardaAGeometria) {
   EXPECT_THROW(painel.PosicionaBevel(item), EConversao);
   EXPECT_THROW(painel.PosicionaItemPeloQuadro(*item, QRect(0, 0, 10, 10)), EConversao);
   EXPECT_THROW(painel.Image1MouseMove(5, 5), EConversao);
+  EXPECT_THROW(painel.DesenhaPagina(&layout), EConversao);  // recorded, then not sized
   EXPECT_EQ(painel.PanelImagem->geometry(), pagina);
   EXPECT_EQ(painel.bvItem->geometry(), quadro);
   EXPECT_TRUE(painel.bvItem->isVisible());
