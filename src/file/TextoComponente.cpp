@@ -231,37 +231,27 @@ void AtribuiLinhas(TStringList& lista, TValorBloco& v) {
   for (TValorBloco& item : v.Itens) lista.Add(std::move(item.Texto));
 }
 
-void Atribui(TPersistent& raiz, TLinhaBloco& linha) {
-  TPersistent* objeto = &raiz;
-  const std::size_t n = linha.Nomes.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const std::string& nome = linha.Nomes[i];
-    const TPropriedade* p =
-        dynamic_cast<TStringList*>(objeto) ? nullptr : ProcuraPropriedade(*objeto, nome);
-    if (p == nullptr) throw ELeitura("Property " + nome + " does not exist");
-    if ((p->Tipo != tpSubObjeto && p->Tipo != tpStringList) || p->Objeto == nullptr)
-      throw ELeitura("Invalid property path");
-    objeto = p->Objeto(*objeto);
-  }
-  const std::string& nome = linha.Nomes[n - 1];
-  if (auto* lista = dynamic_cast<TStringList*>(objeto)) {
-    if (!MesmoNome(nome, "Strings")) throw ELeitura("Property " + nome + " does not exist");
-    AtribuiLinhas(*lista, linha.Valor);
-    return;
-  }
-  const TPropriedade* p = ProcuraPropriedade(*objeto, nome);
-  if (p == nullptr) throw ELeitura("Property " + nome + " does not exist");
-  if (p->Grava == nullptr) ValorInvalido();
-  p->Grava(*objeto, Converte(*p, linha.Valor));
-}
-
-std::string CaminhoEscrito(const TLinhaBloco& linha) {
-  std::string c;
+// The dotted path of a line, written into `c` (reused from line to line).
+const std::string& CaminhoEscrito(const TLinhaBloco& linha, std::string& c) {
+  c.clear();
   for (const std::string& nome : linha.Nomes) {
     if (!c.empty()) c += '.';
     c += nome;
   }
   return c;
+}
+
+// The path goes through the property layer's own resolution, as the inspector's edits do; only
+// the conversion of the file's value is the reader's.
+void Atribui(TPersistent& raiz, TLinhaBloco& linha, std::string& caminho) {
+  const TAlvoPropriedade alvo = ResolveCaminho(raiz, CaminhoEscrito(linha, caminho));
+  const TPropriedade& p = *alvo.Propriedade;
+  if (p.Tipo == tpLinhas) {
+    AtribuiLinhas(static_cast<TStringList&>(*alvo.Objeto), linha.Valor);
+    return;
+  }
+  if (p.Grava == nullptr) ValorInvalido();
+  p.Grava(*alvo.Objeto, Converte(p, linha.Valor));
 }
 
 }  // namespace
@@ -281,12 +271,14 @@ void TextoParaComponente(std::string_view texto, TComponent& objeto) {
 }
 
 void AplicaBloco(TBlocoLido bloco, TComponent& objeto) {
+  std::string caminho;
   for (TLinhaBloco& linha : bloco.Propriedades) {
     try {
-      Atribui(objeto, linha);
+      Atribui(objeto, linha, caminho);
     } catch (const EErro& e) {
       const std::string quem = objeto.Name().empty() ? objeto.NomeClasse() : objeto.Name();
-      throw ELeitura("Error reading " + quem + "." + CaminhoEscrito(linha) + ": " + e.what());
+      throw ELeitura("Error reading " + quem + "." + CaminhoEscrito(linha, caminho) + ": " +
+                     e.what());
     }
   }
   if (!bloco.Nome.empty()) objeto.SetName(bloco.Nome);
