@@ -139,18 +139,23 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   const int antes = FFonte->TintaAntes(texto);
   const QRect celula(antes, 0, FFonte->Largura(texto) - antes + FFonte->TintaDepois(texto),
                      FFonte->Altura);
-  const bool contido = clip.contains(reto ? celula.translated(x, y) : giro.mapRect(celula));
+  const QRect tinta = reto ? celula.translated(x, y) : giro.mapRect(celula);
+  const bool contido = clip.contains(tinta);
   if (FSvg) {
     EscreveTextoSvg(x, y, contido ? QRect() : clip, s);
     return;
   }
+  // Every clip change costs the output a state change (a PDF a saved and restored graphics
+  // state): a clip that holds the ink, or that is the one wanted, stays.
+  const bool recortando = FPainter->hasClipping();
   if (contido) {
-    if (FPainter->hasClipping()) FPainter->setClipping(false);
-  } else {
+    if (recortando && !FRecorte.contains(tinta)) FPainter->setClipping(false);
+  } else if (!recortando || FRecorte != clip) {
     // The clip stays upright; only the text turns.
     if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);
     FGirado = false;
     FPainter->setClipRect(clip);
+    FRecorte = clip;
   }
   if (reto) {
     if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);

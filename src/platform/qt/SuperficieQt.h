@@ -50,6 +50,7 @@ class TSuperficieQt : public ISuperficie {
   QPen FCanetaTexto;
   int FRecuoCaneta = 0;  // inside-frame pens keep figures within their rectangle
   QTransform FTransformacaoBase;
+  QRect FRecorte;  // the painter's clip, in base coordinates, while it has one
   TModoPintor FModo = mpNenhum;
   bool FPincelVazio = false;
   bool FNomeiaInstalada;  // the output is read by other programs
