@@ -120,6 +120,10 @@ void EscreveUsoGeral(std::FILE* f) {
   Escreve(f, s);
 }
 
+void EscreveUso(std::FILE* f, const TComandoCli& c) {
+  Escreve(f, LinhaUso(c));
+}
+
 void EscreveAjuda(std::FILE* f, const TComandoCli& c) {
   std::string s = LinhaUso(c) + '\n' + Paragrafos(c.Resumo);
   if (*c.Descricao) s += '\n' + Paragrafos(c.Descricao);

@@ -69,8 +69,9 @@ std::unique_ptr<TloLayout> AbreLayoutPagina(const std::string& caminho,
 // The folder of a layout file with its trailing "/", where its pictures are looked up.
 std::string PastaDoLayout(const std::string& caminho);
 
-// The list of commands (UsoGeral) and one command's --help, wrapped at 80 columns.
+// The list of commands, one command's usage line and its --help, wrapped at 80 columns.
 void EscreveUsoGeral(std::FILE* saida);
+void EscreveUso(std::FILE* saida, const TComandoCli& comando);
 void EscreveAjuda(std::FILE* saida, const TComandoCli& comando);
 // The registered commands by name.
 const std::vector<const TComandoCli*>& ComandosRegistrados();

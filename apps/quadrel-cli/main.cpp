@@ -73,7 +73,7 @@ int Principal(int argc, char** argv) {
     return c.Executa(args);
   } catch (const EUso& u) {
     if (!u.Motivo.empty()) std::fprintf(stderr, "quadrel-cli %s: %s\n", c.Nome, u.Motivo.c_str());
-    std::fprintf(stderr, "usage: quadrel-cli %s\n", c.Uso);
+    EscreveUso(stderr, c);
     return 2;
   } catch (const EErro& e) {
     std::fflush(stdout);
