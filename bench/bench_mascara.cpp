@@ -1,6 +1,8 @@
 // AplicaMascara on the three kinds of mask that items use most; goal: 2 us a call. Long inputs
 // (a text of n characters with a mask or format as long) must be linear: 10^6 characters in at
-// most 50 ms, and 4x the input in at most 5x the time (compare the two sizes of each case).
+// most 50 ms, and 4x the input in at most 5x the time (compare the sizes of each case; from 1 to
+// 4 million characters the data leaves the processor's caches, so 4 to 16 million shows the cost
+// per character best).
 #include <benchmark/benchmark.h>
 
 #include "render/Mascara.h"
@@ -60,7 +62,7 @@ void MascaraLonga(benchmark::State& estado) {
 }
 BENCHMARK(MascaraLonga)
     ->ArgNames({"n", "caso"})
-    ->ArgsProduct({{1000000, 4000000},
+    ->ArgsProduct({{1000000, 4000000, 16000000},
                    {mlEdicaoSemLiterais, mlEdicaoComLiterais, mlEdicaoDireita, mlNumero, mlData}})
     ->Unit(benchmark::kMillisecond);
 

@@ -83,7 +83,7 @@ bool EhPosicaoValor(char c) {
   }
 }
 
-TMascaraEdicao AnalisaMascaraEdicao(const std::string& m) {
+TMascaraEdicao AnalisaMascaraEdicao(std::string_view m) {
   const TConfiguracoesRegionais& reg = ConfiguracoesRegionais();
   const std::size_t n = m.size();
   auto escapado = [&](std::size_t i) {
@@ -217,6 +217,7 @@ bool ValidaCPF(const std::string& texto) {
 double ValorNumerico(const std::string& texto) {
   const char decimal = ConfiguracoesRegionais().SeparadorDecimal;
   std::string acumulado = "0";
+  acumulado.reserve(texto.size() + 2);
   bool temSeparador = false;
   for (char c : texto) {
     if (c == decimal) {
@@ -243,33 +244,34 @@ double ValorNumerico(const std::string& texto) {
   return !texto.empty() && texto[0] == '-' ? -v : v;
 }
 
-std::string FormataMascaraEdicao(const std::string& mascara, const std::string& valor) {
+std::string FormataMascaraEdicao(std::string_view mascara, const std::string& valor) {
   const TMascaraEdicao m = AnalisaMascaraEdicao(mascara);
   return m.SalvaLiterais ? AlinhaCampos(m, valor) : InsereLiterais(m, valor);
 }
 
 std::string AplicaMascara(const std::string& valor, const std::string& mascara) {
   try {
-    if (AparaEspacos(mascara).empty() || mascara.size() < 5) return valor;
+    // The mask is looked at in place: a long one is never copied whole.
+    if (mascara.find_first_not_of(' ') == std::string::npos || mascara.size() < 5) return valor;
     const std::string prefixo = MaiusculasAscii(mascara.substr(0, 5));
-    const std::string argumento = mascara.substr(5);
+    const std::string_view argumento = std::string_view(mascara).substr(5);
     if (prefixo == "%CGC,") {
       if (ValidaCNPJ(valor)) return FormataMascaraEdicao("99\\.999\\.999\\/9999\\-99;0;_", valor);
       if (ValidaCPF(valor)) return FormataMascaraEdicao("999\\.999\\.999\\-99;0;_", valor);
       return valor;
     }
-    if (prefixo == "%NUM,") return FormataNumero(argumento, ValorNumerico(valor));
+    if (prefixo == "%NUM,") return FormataNumero(std::string(argumento), ValorNumerico(valor));
     if (prefixo == "%NUZ,") {
       const double v = ValorNumerico(valor);
-      return v == 0 ? std::string() : FormataNumero(argumento, v);
+      return v == 0 ? std::string() : FormataNumero(std::string(argumento), v);
     }
     if (prefixo == "%TXT,") return FormataMascaraEdicao(argumento, valor);
     if (prefixo == "%DAT,") {
       const TDataHora d = LeDataHora(valor);
       const std::size_t pv = argumento.find(';');
-      if (pv == std::string::npos) return FormataDataHora(argumento, d);
+      if (pv == std::string_view::npos) return FormataDataHora(std::string(argumento), d);
       return FormataMascaraEdicao(argumento.substr(pv + 1),
-                                  FormataDataHora(argumento.substr(0, pv), d));
+                                  FormataDataHora(std::string(argumento.substr(0, pv)), d));
     }
     return valor;
   } catch (...) {

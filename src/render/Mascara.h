@@ -2,6 +2,7 @@
 // Output masks of item texts: tax numbers, numbers, edit masks and dates, by the regional
 // settings of ConfiguracoesRegionais().
 #include <string>
+#include <string_view>
 
 namespace quadrel {
 
@@ -19,6 +20,6 @@ bool ValidaCNPJ(const std::string& texto);
 bool ValidaCPF(const std::string& texto);
 
 // Pours a value into an edit mask ("00000\-000;0;_"). Never fails, never rejects a value.
-std::string FormataMascaraEdicao(const std::string& mascara, const std::string& valor);
+std::string FormataMascaraEdicao(std::string_view mascara, const std::string& valor);
 
 }  // namespace quadrel
