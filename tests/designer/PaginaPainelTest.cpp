@@ -218,8 +218,13 @@ TEST_F(PaginaPainel, ZoomGrandeDemaisFalhaEGuardaAGeometria) {
   const QRect quadro = painel.bvItem->geometry();
   const TloPosicao posicao = item->Posicao;
 
-  // Typed into the box, the error leaves the change handler for the application's report.
-  EXPECT_THROW(DefineZoom("99999999999"), EConversao);
+  // The change handler lets the error go on to the application's report. (Set without the
+  // signal: an exception unwinding through Qt's own frames skips their cleanups.)
+  {
+    const QSignalBlocker bloqueio(painel.ComboZoom);
+    DefineZoom("99999999999");
+  }
+  EXPECT_THROW(painel.ComboZoomChange(), EConversao);
   EXPECT_THROW(painel.DimensionaTela(), EConversao);
   EXPECT_THROW(painel.PosicionaBevel(item), EConversao);
   EXPECT_THROW(painel.PosicionaItemPeloQuadro(*item, QRect(0, 0, 10, 10)), EConversao);
