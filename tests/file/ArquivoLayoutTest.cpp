@@ -1,5 +1,6 @@
 #include "file/ArquivoLayout.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "../comum/SistemaArquivos.h"
 #include "ExemplosLayout.h"
@@ -395,6 +397,31 @@ TEST_F(ArquivoEmDisco, SystemErrorsNameTheFile) {
   EXPECT_THROW(SalvaLayout((FPasta / "pasta.lo").string(), l), EArquivo);
   EXPECT_TRUE(fs::is_directory(FPasta / "pasta.lo"));
   EXPECT_EQ(Arquivos(), 1);
+}
+
+// A stream that never ends (a FIFO fed forever) is refused once it passes the size limit,
+// instead of growing memory without bound.
+TEST_F(ArquivoEmDisco, EndlessStreamWithTheRightFirstLineStopsAtTheSizeLimit) {
+  const fs::path fifo = FPasta / "sem-fim.lo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto sinal = ::signal(SIGPIPE, SIG_IGN);
+  std::thread alimenta([&] {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    std::string pedaco = kPrimeira + "object TloLayout\r\n";
+    pedaco.resize(1 << 20, 'x');
+    while (::write(fd, pedaco.data(), pedaco.size()) > 0) pedaco.assign(1 << 20, 'x');
+    ::close(fd);
+  });
+  std::string erro;
+  try {
+    AbreLayout(fifo.string(), nullptr);
+  } catch (const EArquivo& e) {
+    erro = e.what();
+  }
+  alimenta.join();
+  ::signal(SIGPIPE, sinal);
+  EXPECT_EQ(erro, "O arquivo \"" + fifo.string() + "\" passa do tamanho m\xE1ximo de 1 GiB.");
 }
 
 // The first line is checked as soon as it has arrived, so an endless or huge stream that is not
