@@ -24,6 +24,8 @@ inline double ArredondaDecimo(double v) {
 }
 
 // Toward zero.
-inline std::int64_t Trunca(long double v) { return static_cast<std::int64_t>(std::truncl(v)); }
+inline std::int64_t Trunca(long double v) {
+  return static_cast<std::int64_t>(std::truncl(v));
+}
 
 }  // namespace quadrel
