@@ -3,11 +3,12 @@
 #include <QFont>
 #include <vector>
 
-#include "model/ValorDigitado.h"
 #include "model/Layout.h"
 #include "model/NomesCores.h"
 #include "model/TextoValor.h"
+#include "model/ValorDigitado.h"
 #include "platform/qt/Plataforma.h"
+#include "util/Erro.h"
 #include "util/Texto.h"
 
 namespace quadrel {
@@ -296,7 +297,7 @@ void TModeloInspetor::Grava(TLinha& l, const std::string& texto) {
   const TPropriedade& p = *l.Propriedade;
   if (l.Bit >= 0) {
     const int membro = ProcuraMembro(InfoBoolean(), AparaEspacos(texto));
-    if (membro < 0) throw EErro("Invalid property value");
+    if (membro < 0) throw EErro(kMensagemValorInvalido);
     const std::int64_t bit = std::int64_t{1} << l.Bit;
     const std::int64_t antes = Mascara(p, *l.Objeto);
     GravaValor(*l.Objeto, p, membro != 0 ? (antes | bit) : (antes & ~bit));

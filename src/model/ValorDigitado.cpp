@@ -6,6 +6,7 @@
 
 #include "model/NomesCores.h"
 #include "model/TextoValor.h"
+#include "util/Erro.h"
 #include "util/FormatoNumero.h"
 #include "util/Regional.h"
 #include "util/Texto.h"
@@ -17,7 +18,7 @@ namespace {
 using enum TTipoPropriedade;
 
 [[noreturn]] void ValorInvalido() {
-  throw EErro("Invalid property value");
+  throw EErro(kMensagemValorInvalido);
 }
 
 // Decimal with an optional sign, or "$" and hexadecimal digits (as 32 bits); nothing else.
