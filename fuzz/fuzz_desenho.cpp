@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,20 +32,26 @@ std::string LeTudo(const std::string& caminho) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// One folder for the whole run, holding the target alone between inputs.
-const std::string& Pasta() {
-  static const std::string pasta = [] {
+// One folder for the whole run, holding the target alone between inputs; a plain array, so it
+// outlives every string when the run ends and the folder is removed.
+char gPasta[64];
+
+const char* Pasta() {
+  if (gPasta[0] == '\0') {
     const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string modelo = std::string(base) + "/quadrel-fuzz-pagina-XXXXXX";
-    if (::mkdtemp(modelo.data()) == nullptr) std::abort();
+    std::snprintf(gPasta, sizeof gPasta, "%s/quadrel-fuzz-pagina-XXXXXX", base);
+    if (::mkdtemp(gPasta) == nullptr) std::abort();
     ::signal(SIGXFSZ, SIG_IGN);
-    return modelo;
-  }();
-  return pasta;
+    std::atexit([] {
+      std::error_code erro;
+      std::filesystem::remove_all(gPasta, erro);
+    });
+  }
+  return gPasta;
 }
 
 void ConfereGravacao(const std::string& pagina, bool limita) {
-  const std::string alvo = Pasta() + "/pagina.txt";
+  const std::string alvo = std::string(Pasta()) + "/pagina.txt";
   const std::string antes = "previous page\n";
   { std::ofstream(alvo, std::ios::binary) << antes; }
   struct rlimit original {};
