@@ -65,9 +65,10 @@ void TDocumento::PedeDesenho() {
 
 bool TDocumento::PerguntaSalvar() {
   if (!FAberto || !FAlterado) return true;
-  if (!FDialogos.Pergunta(textos::SalvarArquivoAberto(), textos::Atencao())) return true;
-  // The user chose to keep the changes: going on without them written would lose them.
-  return Salva();
+  // On Yes, Save runs as if clicked; its error leaves the asking command, while a cancelled
+  // dialog or a declined overwrite writes nothing and the command goes on.
+  if (FDialogos.Pergunta(textos::SalvarArquivoAberto(), textos::Atencao())) Salva();
+  return true;
 }
 
 void TDocumento::Novo() {

@@ -328,38 +328,37 @@ TEST_F(TDocumentoTest, FailingSaveInsidePromptAbandonsNewAndKeepsTheDocument) {
   EXPECT_EQ(Esvaziamentos, 0);
 }
 
-// Answered Yes, the prompt goes on only once the layout is written: a cancelled dialog or a
-// declined overwrite would otherwise drop the changes the user chose to keep.
-TEST_F(TDocumentoTest, PromptYesWithoutAWriteStopsNewAndOpen) {
+// Answered Yes, the prompt runs Save; when Save writes nothing (its dialog cancelled, the
+// overwrite declined) the asking command goes on all the same.
+TEST_F(TDocumentoTest, PromptYesWithoutAWriteGoesOn) {
   const QString existente = GravaLayoutTeste("existente.lo");
   struct {
     const char* Nome;
     std::function<void()> Comando;
-    std::optional<QString> Arquivo;
+    std::deque<std::optional<QString>> Arquivos;
     std::deque<bool> Respostas;
+    bool AbertoDepois;
   } casos[] = {
-      {"NewDialogCancelled", [&] { Doc.Novo(); }, std::nullopt, {true}},
-      {"OpenDialogCancelled", [&] { Doc.Abre(); }, std::nullopt, {true}},
-      {"NewOverwriteDeclined", [&] { Doc.Novo(); }, existente, {true, false}},
+      {"NewDialogCancelled", [&] { Doc.Novo(); }, {std::nullopt}, {true}, true},
+      {"OpenDialogCancelled", [&] { Doc.Abre(); }, {std::nullopt, std::nullopt}, {true}, false},
+      {"NewOverwriteDeclined", [&] { Doc.Novo(); }, {existente}, {true, false}, true},
   };
-  Doc.Novo();
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.Nome);
+    Doc.Novo();
     Doc.NovaSessao();
-    Dialogos.Arquivos = {caso.Arquivo};
+    Dialogos.Arquivos = caso.Arquivos;
     Dialogos.Respostas = caso.Respostas;
     caso.Comando();
-    EXPECT_TRUE(Doc.Aberto());
-    EXPECT_TRUE(Doc.Alterado());
-    EXPECT_GE(Doc.Raiz()->rowCount(), 1);
-    EXPECT_EQ(Dialogos.DialogosAbrir, 0);
+    EXPECT_EQ(Doc.Aberto(), caso.AbertoDepois);
+    EXPECT_FALSE(Doc.SalvarHabilitado());
+    EXPECT_EQ(Doc.ContaNos(), caso.AbertoDepois ? 1 : 0);  // the changed tree is gone
     EXPECT_TRUE(Dialogos.Arquivos.empty());
     EXPECT_TRUE(Dialogos.Respostas.empty());
   }
-  EXPECT_EQ(Esvaziamentos, 0);
 }
 
-enum class TFimFechar { ffFecha, ffFica, ffErro };
+enum class TFimFechar { ffFecha, ffErro };
 
 struct TCasoFechar {
   const char* Nome;
@@ -381,9 +380,6 @@ TEST_P(TFecharTest, CloseQueryOfAChangedDocument) {
     case TFimFechar::ffFecha:
       EXPECT_TRUE(Doc.PodeFechar());
       break;
-    case TFimFechar::ffFica:
-      EXPECT_FALSE(Doc.PodeFechar());
-      break;
     case TFimFechar::ffErro:
       EXPECT_THROW(Doc.PodeFechar(), EErro);
       break;
@@ -399,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoFechar{"No", {false}, {}, TFimFechar::ffFecha, false},
         TCasoFechar{"YesAndSaved", {true}, {QString("fechado.lo")}, TFimFechar::ffFecha, true},
         TCasoFechar{
-            "YesThenDialogCancelledStaysOpen", {true}, {std::nullopt}, TFimFechar::ffFica, false},
+            "YesThenDialogCancelledCloses", {true}, {std::nullopt}, TFimFechar::ffFecha, false},
         TCasoFechar{
             "YesThenWriteFails", {true}, {QString("none/fechado.lo")}, TFimFechar::ffErro, false}),
     [](const auto& info) { return std::string(info.param.Nome); });

@@ -1,6 +1,7 @@
 #include "designer/widgets/FormQuadrel.h"
 
 #include <QCloseEvent>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "designer/GeometriaPagina.h"
 #include "designer/RelatorioErros.h"
 
 namespace quadrel {
@@ -42,8 +44,7 @@ TFormQuadrel::TFormQuadrel(IDialogos& dialogos, QWidget* pai)
   FSplitter2->setHandleWidth(kLarguraDivisor);
   FSplitter2->setChildrenCollapsible(false);
   FSplitter2->addWidget(CriaPainelEsquerdo());
-  FPanel4 = new QWidget;
-  FPanel4->setObjectName(QStringLiteral("Panel4"));
+  FPanel4 = new TPainelPagina;
   FSplitter2->addWidget(FPanel4);
   // The left panel keeps its width when the window is resized; the page area takes the rest.
   FSplitter2->setStretchFactor(0, 0);
@@ -66,7 +67,7 @@ TFormQuadrel::TFormQuadrel(IDialogos& dialogos, QWidget* pai)
   addAction(fechar);
 
   connect(&FDocumento, &TDocumento::SelecaoMudou, this, &TFormQuadrel::tvItensChange);
-  connect(&FDocumento, &TDocumento::ArvoreEsvaziada, this, [this] { FInspec1->hide(); });
+  LigaInspetorEPagina();
   connect(&FDocumento, &TDocumento::EstadoMudou, this, &TFormQuadrel::AtualizaEstado);
   AtualizaEstado();
 
@@ -112,9 +113,7 @@ QWidget* TFormQuadrel::CriaPainelEsquerdo() {
   connect(excluirTecla, &QAction::triggered, this, &TFormQuadrel::btnExcluirClick);
   FtvItens->addAction(excluirTecla);
 
-  auto* inspetor = new QTreeView;
-  inspetor->setObjectName(QStringLiteral("Inspec1"));
-  FInspec1 = inspetor;
+  FInspec1 = new TInspetor(&FDialogos);
 
   FSplitter1 = new QSplitter(Qt::Vertical);
   FSplitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -219,8 +218,65 @@ void TFormQuadrel::AtualizaEstado() {
   FacSalvar->setEnabled(FDocumento.SalvarHabilitado());
 }
 
+void TFormQuadrel::LigaInspetorEPagina() {
+  connect(&FDocumento, &TDocumento::ArvoreEsvaziada, this, [this] {
+    FInspec1->hide();
+    FPanel4->LimpaPagina();
+  });
+  connect(&FDocumento, &TDocumento::DesenhaPagina, this, &TFormQuadrel::DesenhaPagina);
+  connect(FInspec1, &TInspetor::ValorConfirmado, this, &TFormQuadrel::Inspec1ItemValueChanged);
+  FPanel4->DefineDialogos(&FDialogos);
+  FPanel4->ItemSelecionado = [this] { return static_cast<const TItemLayout*>(ItemSelecionado()); };
+  FDocumento.DefineDeslocamentoCopia(FPanel4->DeslocamentoCopiaMM());
+  connect(FPanel4->sCurrencyEdit1, &QDoubleSpinBox::valueChanged, this,
+          [this](double mm) { FDocumento.DefineDeslocamentoCopia(mm); });
+  connect(FPanel4, &TPainelPagina::QuadroMovido, this, &TFormQuadrel::bvItemMoved);
+  connect(FPanel4, &TPainelPagina::QuadroDimensionado, this, &TFormQuadrel::bvItemMoved);
+  connect(FPanel4, &TPainelPagina::ImagemClicada, this, &TFormQuadrel::Image1Click);
+}
+
+TItemLayout* TFormQuadrel::ItemSelecionado() const {
+  TNoArvore* no = FDocumento.NoSelecionado();
+  if (no == nullptr || no->Nivel() < 2) return nullptr;
+  return dynamic_cast<TItemLayout*>(no->Objeto());
+}
+
+void TFormQuadrel::DesenhaPagina() {
+  // The redraw is the last step of every command that asks for it, so reporting its error here
+  // abandons nothing else; the page keeps its previous picture.
+  ExecutaRelatando(FDialogos, [this] { FPanel4->DesenhaPagina(FDocumento.Layout()); });
+}
+
 void TFormQuadrel::tvItensChange(const QModelIndex& no) {
-  if (no.isValid() && FInspec1->isHidden()) FInspec1->show();
+  TNoArvore* n = FDocumento.No(no);
+  FInspec1->InspecionaObjeto(n != nullptr ? n->Objeto() : nullptr, n != nullptr && n->Nivel() == 2);
+  ExecutaRelatando(FDialogos, [this] { FPanel4->PosicionaBevel(ItemSelecionado()); });
+}
+
+void TFormQuadrel::Inspec1ItemValueChanged() {
+  Executa(&TDocumento::AlterouPropriedade);
+}
+
+void TFormQuadrel::bvItemMoved(const QRect& quadro) {
+  ExecutaRelatando(FDialogos, [&] {
+    TItemLayout* item = ItemSelecionado();
+    if (item == nullptr) return;
+    FPanel4->PosicionaItemPeloQuadro(*item, quadro);
+    FInspec1->AtualizaValores();
+    FDocumento.AlterouPropriedade();
+  });
+}
+
+void TFormQuadrel::Image1Click() {
+  ExecutaRelatando(FDialogos, [this] {
+    const std::vector<QModelIndex> nos = FDocumento.NosItens();
+    std::vector<const TItemLayout*> itens;
+    itens.reserve(nos.size());
+    for (const QModelIndex& i : nos)
+      itens.push_back(static_cast<TItemLayout*>(FDocumento.No(i)->Objeto()));
+    const int escolhido = EscolheItemNoPonto(itens, FPanel4->FMouseXMM, FPanel4->FMouseYMM);
+    if (escolhido >= 0) FDocumento.Seleciona(nos[static_cast<std::size_t>(escolhido)]);
+  });
 }
 
 void TFormQuadrel::closeEvent(QCloseEvent* evento) {
@@ -252,19 +308,6 @@ void TFormQuadrel::showEvent(QShowEvent* evento) {
       Centraliza();
     }
   }
-}
-
-void TFormQuadrel::TrocaInspetor(QWidget* inspetor) {
-  inspetor->setObjectName(QStringLiteral("Inspec1"));
-  inspetor->setVisible(!FInspec1->isHidden());
-  delete FSplitter1->replaceWidget(1, inspetor);
-  FInspec1 = inspetor;
-}
-
-void TFormQuadrel::TrocaPainelPagina(QWidget* painel) {
-  painel->setObjectName(QStringLiteral("Panel4"));
-  delete FSplitter2->replaceWidget(1, painel);
-  FPanel4 = painel;
 }
 
 }  // namespace quadrel

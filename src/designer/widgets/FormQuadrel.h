@@ -2,15 +2,13 @@
 // The designer's main window: the left panel with the toolbar, the layout tree and the property
 // inspector, and the page area on the right. The document logic lives in TDocumento; the window
 // lays out the controls, turns clicks and keys into commands and reports their errors.
-//
-// Placeholders for integration: "Inspec1" (a plain QTreeView) and "Panel4" (a plain QWidget)
-// stand where the property inspector and the page panel go; replace them with
-// TrocaInspetor / TrocaPainelPagina, and bind them in tvItensChange and DesenhaPagina.
 #include <QAction>
 #include <QWidget>
 
 #include "designer/Documento.h"
 #include "designer/widgets/Icones.h"
+#include "designer/widgets/Inspetor.h"
+#include "designer/widgets/PainelPagina.h"
 
 class QSplitter;
 class QToolButton;
@@ -32,13 +30,8 @@ class TFormQuadrel : public QWidget {
   void AbreArquivo(const QString& caminho) { FDocumento.AbreArquivo(caminho); }
 
   QTreeView* tvItens() const { return FtvItens; }
-  QWidget* Inspec1() const { return FInspec1; }
-  QWidget* Panel4() const { return FPanel4; }
-
-  // Puts a widget in the place of the inspector or of the page area (the old one is deleted);
-  // it takes the name of the place it fills.
-  void TrocaInspetor(QWidget* inspetor);
-  void TrocaPainelPagina(QWidget* painel);
+  TInspetor* Inspec1() const { return FInspec1; }
+  TPainelPagina* Panel4() const { return FPanel4; }
 
  public slots:
   void btnNovoArquivoClick();
@@ -48,6 +41,12 @@ class TFormQuadrel : public QWidget {
   void btnNovaSessaoClick();
   void btnNovoItemClick();
   void btnExcluirClick();
+  // A value committed in the inspector.
+  void Inspec1ItemValueChanged();
+  // The item frame was moved or sized to this rectangle (page panel coordinates).
+  void bvItemMoved(const QRect& quadro);
+  // A click on the page outside the frame: selects the item under the pointer.
+  void Image1Click();
 
  protected:
   // The close query: the save prompt; an error of the save keeps the window open.
@@ -55,8 +54,7 @@ class TFormQuadrel : public QWidget {
   void showEvent(QShowEvent* evento) override;
 
  protected slots:
-  // The selection moved to a node (or to none): shows the inspector again after the tree was
-  // emptied. The inspector binding and the item frame attach here.
+  // The selection moved to a node (or to none): binds the inspector and frames the item.
   virtual void tvItensChange(const QModelIndex& no);
 
  private:
@@ -66,6 +64,10 @@ class TFormQuadrel : public QWidget {
                     void (TFormQuadrel::*comando)());
   void CriaBotao(QWidget* barra, const char* nome, int x, QAction* acao);
   void Executa(void (TDocumento::*comando)());
+  void LigaInspetorEPagina();
+  // The item of the selected node, or null when the selection is not an item.
+  TItemLayout* ItemSelecionado() const;
+  void DesenhaPagina();
   void AtualizaEstado();
   void Centraliza();
 
@@ -74,8 +76,8 @@ class TFormQuadrel : public QWidget {
   QSplitter* FSplitter1 = nullptr;
   QSplitter* FSplitter2 = nullptr;
   QTreeView* FtvItens = nullptr;
-  QWidget* FInspec1 = nullptr;
-  QWidget* FPanel4 = nullptr;
+  TInspetor* FInspec1 = nullptr;
+  TPainelPagina* FPanel4 = nullptr;
   QAction* FacSalvar = nullptr;
   bool FJaMostrada = false;
 };

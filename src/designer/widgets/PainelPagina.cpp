@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "designer/GeometriaPagina.h"
+#include "designer/RelatorioErros.h"
 #include "designer/widgets/QuadroItem.h"
 #include "designer/widgets/VisaoPagina.h"
 #include "platform/qt/Plataforma.h"
@@ -100,11 +101,22 @@ TPainelPagina::TPainelPagina(QWidget* parent) : QWidget(parent) {
   lbXY->move(8, 22);
   coluna->addWidget(panel3);
 
-  connect(ComboZoom, &QComboBox::currentTextChanged, this, &TPainelPagina::ComboZoomChange);
-  connect(Image1, &TImagemPagina::MouseMovido, this, &TPainelPagina::Image1MouseMove);
+  connect(ComboZoom, &QComboBox::currentTextChanged, this,
+          [this] { Relatando([this] { ComboZoomChange(); }); });
+  connect(Image1, &TImagemPagina::MouseMovido, this,
+          [this](int x, int y) { Relatando([&] { Image1MouseMove(x, y); }); });
   connect(Image1, &TImagemPagina::Clicado, this, &TPainelPagina::ImagemClicada);
   connect(bvItem, &TQuadroItem::Movido, this, &TPainelPagina::QuadroMovido);
   connect(bvItem, &TQuadroItem::Dimensionado, this, &TPainelPagina::QuadroDimensionado);
+}
+
+template <typename F>
+void TPainelPagina::Relatando(F&& manipulador) {
+  // Qt's signal code is not built to be unwound through: report where the handler ends.
+  if (FDialogos != nullptr)
+    ExecutaRelatando(*FDialogos, manipulador);
+  else
+    manipulador();
 }
 
 int TPainelPagina::Zoom() const {
@@ -198,7 +210,8 @@ void TPainelPagina::Image1MouseMove(int x, int y) {
 }
 
 bool TPainelPagina::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == ScrollBox1 && evento->type() == QEvent::Resize) DimensionaTela();
+  if (objeto == ScrollBox1 && evento->type() == QEvent::Resize)
+    Relatando([this] { DimensionaTela(); });
   return QWidget::eventFilter(objeto, evento);
 }
 

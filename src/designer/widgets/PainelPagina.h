@@ -33,6 +33,7 @@ class QScrollArea;
 
 namespace quadrel {
 
+class IDialogos;
 class TImagemPagina;
 class TQuadroItem;
 
@@ -41,6 +42,10 @@ class TPainelPagina : public QWidget {
 
  public:
   explicit TPainelPagina(QWidget* parent = nullptr);
+
+  // Where the handlers Qt runs (zoom typed, pointer moved, scroll box resized) report their
+  // errors; without it they leave by exception, to the application's report.
+  void DefineDialogos(IDialogos* dialogos) { FDialogos = dialogos; }
 
   // Records the whole page anew (evaluation off, no offset) and shows it at the zoom, the scroll
   // position kept. Nothing happens without a layout. When drawing fails the error propagates
@@ -90,10 +95,13 @@ class TPainelPagina : public QWidget {
 
  private:
   void AplicaGeometria(const QRect& painel);
+  template <typename F>
+  void Relatando(F&& manipulador);
   // The size the picture of `figura` pixels will be shown at; empty when the zoom is unreadable.
   QSize AreaDaFigura(QSize figura) const;
 
-  QWidget* FConteudo;  // what ScrollBox1 scrolls: the grey ground under the page panel
+  QWidget* FConteudo;
+  IDialogos* FDialogos = nullptr;  // what ScrollBox1 scrolls: the grey ground under the page panel
 };
 
 }  // namespace quadrel
