@@ -249,6 +249,8 @@ void TFormQuadrel::DesenhaPagina() {
 
 void TFormQuadrel::tvItensChange(const QModelIndex& no) {
   TNoArvore* n = FDocumento.No(no);
+  // A node chosen on the page may sit in a collapsed section: the tree opens to show it.
+  if (no.isValid()) FtvItens->scrollTo(no);
   FInspec1->InspecionaObjeto(n != nullptr ? n->Objeto() : nullptr, n != nullptr && n->Nivel() == 2);
   ExecutaRelatando(FDialogos, [this] { FPanel4->PosicionaBevel(ItemSelecionado()); });
 }
