@@ -3,9 +3,8 @@
 #include <cstdio>
 
 #include "Comandos.h"
-#include "platform/qt/PaginaQt.h"
+#include "platform/qt/PaginaLayoutQt.h"
 #include "platform/qt/Plataforma.h"
-#include "render/Composicao.h"
 
 namespace quadrel::cli {
 namespace {
@@ -38,13 +37,8 @@ int ExecutaRender(const std::vector<std::string>& args) {
   QGuiApplication aplicacao(argc, argv);
   IniciaPlataforma();
 
-  GravaPagina(
-      saida, formato, PaginaDoLayout(*layout),
-      [&](ISuperficie& superficie) {
-        TListaRAW lista;
-        DesenhaLayout(*layout, opcoes.Sessao, &superficie, &lista, opcoes.Avalia, 0, contexto);
-      },
-      opcoes.Resolucao != 0 ? opcoes.Resolucao : kResolucaoTela);
+  GravaPaginaLayout(saida, formato, *layout, opcoes.Sessao, opcoes.Avalia, contexto,
+                    opcoes.Resolucao != 0 ? opcoes.Resolucao : kResolucaoTela);
   return 0;
 }
 

@@ -21,6 +21,11 @@ std::optional<QString> TDialogosRoteiro::ArquivoParaSalvar() {
   return ProximoArquivo();
 }
 
+std::optional<QString> TDialogosRoteiro::ArquivoParaExportar() {
+  ++DialogosExportar;
+  return ProximoArquivo();
+}
+
 bool TDialogosRoteiro::Pergunta(const QString& texto, const QString& titulo) {
   Perguntas << titulo + "|" + texto;
   if (Respostas.empty()) throw std::logic_error("question asked with no scripted answer");

@@ -15,6 +15,9 @@ class IDialogos {
   virtual std::optional<QString> ArquivoParaAbrir() = 0;
   // The save dialog (a name typed without extension gets ".lo"): a full path, or nothing.
   virtual std::optional<QString> ArquivoParaSalvar() = 0;
+  // The export dialog (filters "PDF (*.pdf)", "PNG (*.png)", "SVG (*.svg)"; a name typed
+  // without extension gets the chosen filter's): a full path, or nothing when cancelled.
+  virtual std::optional<QString> ArquivoParaExportar() = 0;
   // A modal Yes/No question with a question icon, Yes the default; true for Yes.
   virtual bool Pergunta(const QString& texto, const QString& titulo) = 0;
   // A modal warning with one OK button under the standard warning caption.
@@ -27,7 +30,7 @@ class IDialogos {
 // A question or dialog with no answer left fails the test loudly (throws std::logic_error).
 class TDialogosRoteiro : public IDialogos {
  public:
-  std::deque<std::optional<QString>> Arquivos;  // answers to both file dialogs, in order
+  std::deque<std::optional<QString>> Arquivos;  // answers to every file dialog, in order
   std::deque<bool> Respostas;                   // answers to questions, in order
 
   QStringList Perguntas;  // "caption|text" of every question asked
@@ -35,9 +38,11 @@ class TDialogosRoteiro : public IDialogos {
   QStringList Erros;
   int DialogosAbrir = 0;
   int DialogosSalvar = 0;
+  int DialogosExportar = 0;
 
   std::optional<QString> ArquivoParaAbrir() override;
   std::optional<QString> ArquivoParaSalvar() override;
+  std::optional<QString> ArquivoParaExportar() override;
   bool Pergunta(const QString& texto, const QString& titulo) override;
   void Aviso(const QString& texto) override { Avisos << texto; }
   void Erro(const QString& texto) override { Erros << texto; }

@@ -118,16 +118,9 @@ void TDocumento::PreencheArvore(TloLayout& layout) {
   auto* raiz = new TNoArvore(&layout, TextoQt(layout.Nome));
   for (int s = 0; s < layout.ComponentCount(); ++s) {
     auto* secao = static_cast<TloSessao*>(layout.Components(s));
-    auto* noSecao = new TNoArvore(secao, TextoQt(secao->Nome));
-    raiz->appendRow(noSecao);
-    QList<QStandardItem*> itens;
-    itens.reserve(secao->ComponentCount());
-    for (int i = 0; i < secao->ComponentCount(); ++i) {
-      auto* item = static_cast<TItemLayout*>(secao->Components(i));
-      itens.append(new TNoArvore(item, TextoQt(TextoTree(*item))));
-    }
-    noSecao->appendRows(itens);
-    OrdenaItens(noSecao);
+    TNoArvore* no = NoDaSessao(*secao, TextoQt(secao->Nome));
+    raiz->appendRow(no);
+    OrdenaItens(no);  // levels count once the node hangs under the root
   }
   FModelo.appendRow(raiz);
 }

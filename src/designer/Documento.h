@@ -6,12 +6,18 @@
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QStandardItemModel>
+#include <QUndoStack>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "designer/Comandos.h"
 #include "designer/Dialogos.h"
 #include "designer/NoArvore.h"
 #include "model/Layout.h"
+
+class QMimeData;
 
 namespace quadrel {
 
@@ -52,11 +58,41 @@ class TDocumento : public QObject {
   // After the selected node's object changed (inspector edit, frame moved): mark, relabel,
   // re-sort an item among its siblings, redraw.
   void AlterouPropriedade();
+  // Records the selected object's change since it was selected or last recorded as one undo
+  // step (nothing when it is unchanged). AlterouPropriedade does it too; the inspector calls it
+  // the moment it writes a value, as its notice comes later, maybe after the selection moved.
+  void RegistraAlteracao(int idComando = -1);
 
   // The vertical step, in millimetres, from an item to the copy New Item makes of it.
   void DefineDeslocamentoCopia(double mm) { FDeslocamentoCopia = mm; }
   double DeslocamentoCopia() const { return FDeslocamentoCopia; }
   void CopiarDadosItem(const TItemLayout& origem, TItemLayout& novo) const;
+
+  // --- Undo ---
+  // Every change that marks the document modified is one step here; New and Open empty it.
+  QUndoStack* Historico() { return &FHistorico; }
+  // Undo and redo mark the document modified, select the object they touched, relabel and
+  // re-sort its node and redraw the page.
+  void Desfaz() { FHistorico.undo(); }
+  void Refaz() { FHistorico.redo(); }
+
+  // --- Clipboard ---
+  // The selected object as clipboard data (the layout gives all its sections); null when no
+  // node is selected.
+  std::unique_ptr<QMimeData> Copia() const;
+  // A copy of the selected section or item, which is then deleted as Delete does (the question
+  // for a section with items included; one undo step). Null when nothing was deleted.
+  std::unique_ptr<QMimeData> Recorta();
+  // Pastes a copy: sections go to the end of the layout, items into the selected section or the
+  // selected item's section, moved down by the copy offset; the first one pasted is selected.
+  // A text that is not a copy fails with the reader's message (ELeitura) and changes nothing.
+  void Cola(const std::string& texto);
+
+  // --- Keyboard nudge ---
+  // Moves the selected item by (dx, dy) mm, or with `redimensiona` its right and bottom edges,
+  // the position kept to 0.1 mm as a frame move keeps it; then the frame move's refresh. A run
+  // of nudges of one item is one undo step.
+  void EmpurraItem(double dxMM, double dyMM, bool redimensiona);
 
   // --- The tree ---
   QStandardItemModel* Modelo() { return &FModelo; }
@@ -84,8 +120,36 @@ class TDocumento : public QObject {
   void ArvoreEsvaziada();
   // FAberto, FAlterado, FNomeArquivo or the Save offer changed.
   void EstadoMudou();
+  // The selected object's values changed other than through the inspector (undo, redo, a
+  // nudge): the inspector shows them anew.
+  void ValoresMudaram();
 
  private:
+  friend class TComandoEstrutura;
+  friend class TComandoPropriedades;
+
+  // --- For the undo commands ---
+  TCaminho CaminhoDe(const TNoArvore& no) const;
+  TNoArvore* NoDoCaminho(const TCaminho& caminho) const;
+  TComponent* ObjetoDoCaminho(const TCaminho& caminho) const;
+  std::optional<TCaminho> CaminhoSelecionado() const;
+  // Takes an object with its node out of the layout and the tree, without freeing it.
+  TObjetoSolto Retira(const TCaminho& caminho);
+  // Puts it back at its place in its owner's list and under its parent node.
+  void Repoe(const TCaminho& caminho, TObjetoSolto solto);
+  void SelecionaCaminho(const std::optional<TCaminho>& caminho);
+  // The refresh after a command put objects in or took them out: mark, redraw.
+  void AposEstrutura();
+  // The refresh after a command restored the selected object's values.
+  void AposPropriedades();
+
+  void GuardaEstadoSelecionado();
+  // AlterouPropriedade's refresh: mark, relabel, re-sort, redraw.
+  void AtualizaSelecionado();
+  // A section's node with its items' nodes, unsorted: the item order needs the node's level,
+  // known once it hangs under the root.
+  TNoArvore* NoDaSessao(TloSessao& secao, const QString& rotulo);
+
   // The save prompt; false when the asking command must stop (Yes, but nothing was written).
   bool PerguntaSalvar();
   void EsvaziaArvore();
@@ -118,6 +182,13 @@ class TDocumento : public QObject {
   bool FAlterado = false;
   bool FSalvarHabilitado = false;
   double FDeslocamentoCopia = 0;
+
+  // The selected object's state when it was selected or last changed: the "before" of the next
+  // inspector edit, which the inspector writes before the document hears of it.
+  const TComponent* FObjetoEstado = nullptr;
+  TEstadoObjeto FEstado;
+  // Declared last: its commands hold objects out of the layout, freed before the layout.
+  QUndoStack FHistorico;
 };
 
 }  // namespace quadrel

@@ -62,6 +62,7 @@ void TDocumento::AoMudarSelecao() {
   const QModelIndex atual = Selecionado();
   if (atual == FUltimaSelecao) return;
   FUltimaSelecao = atual;
+  GuardaEstadoSelecionado();
   emit SelecaoMudou(atual);
 }
 
@@ -120,6 +121,8 @@ void TDocumento::RemoveNo(TNoArvore* no) {
 }
 
 void TDocumento::EsvaziaArvore() {
+  // The steps name places in the layout that goes now.
+  FHistorico.clear();
   Seleciona(QModelIndex());
   for (int i = FModelo.rowCount() - 1; i >= 0; --i)
     RemoveNo(static_cast<TNoArvore*>(FModelo.item(i)));
@@ -131,9 +134,12 @@ void TDocumento::NovaSessao() {
     FDialogos.Aviso(textos::NaoHaArquivoAberto());
     return;
   }
+  const std::optional<TCaminho> antes = CaminhoSelecionado();
   auto* no = new TNoArvore(new TloSessao(Layout()), textos::RotuloNovaSessao());
   raiz->appendRow(no);
   Seleciona(no->index());
+  FHistorico.push(
+      new TComandoEstrutura(*this, TComandoEstrutura::teInsercao, {CaminhoDe(*no)}, antes));
   MarcaAlterado();
 }
 
@@ -174,13 +180,17 @@ void TDocumento::NovoItem() {
     FDialogos.Aviso(textos::SelecioneItemOuSessao());
     return;
   }
+  const TCaminho antes = CaminhoDe(*selecionado);
   const bool copia = selecionado->Nivel() == 2;
   auto* secao = copia ? static_cast<TNoArvore*>(selecionado->parent()) : selecionado;
   auto* item = new TItemLayout(secao->Objeto());
   item->Texto.TextoVariavel = textos::kTextoNovoItem;
   if (copia) CopiarDadosItem(*static_cast<const TItemLayout*>(selecionado->Objeto()), *item);
-  Seleciona(AcrescentaItem(secao, item)->index());
+  TNoArvore* no = AcrescentaItem(secao, item);
+  Seleciona(no->index());
   OrdenaItens(secao);
+  FHistorico.push(
+      new TComandoEstrutura(*this, TComandoEstrutura::teInsercao, {CaminhoDe(*no)}, antes));
   MarcaAlterado();
 }
 
@@ -193,14 +203,21 @@ void TDocumento::Exclui() {
     if (selecionado->hasChildren() &&
         !FDialogos.Pergunta(textos::ExcluirSessao(), textos::Atencao()))
       return;
-    Seleciona(QModelIndex());
-    RemoveNo(selecionado);
+    // The command takes the node out, marks and redraws, keeping the objects for its undo.
+    FHistorico.push(
+        new TComandoEstrutura(*this, TComandoEstrutura::teRemocao, {CaminhoDe(*selecionado)}));
+    return;
   }
   MarcaAlterado();
   PedeDesenho();
 }
 
 void TDocumento::AlterouPropriedade() {
+  RegistraAlteracao();
+  AtualizaSelecionado();
+}
+
+void TDocumento::AtualizaSelecionado() {
   MarcaAlterado();
   if (TNoArvore* no = NoSelecionado(); no != nullptr && no->Objeto() != nullptr) {
     const QString rotulo = RotuloDoNo(*no);

@@ -142,6 +142,15 @@ class TloLayout : public TComponent {
   void SetOrientacao(TXaOrientacao v);
   void SetPagAlturaMM(double v);
   void SetPagLarguraMM(double v);
+  // Puts a paper set-up back exactly as it was read from the getters, past the paper rules, so
+  // an undone edit restores sizes the rules alone could not reach (a new layout's zero sizes).
+  void RestauraPapel(TXaTipoPapel papel, TXaOrientacao orientacao, double alturaMM,
+                     double larguraMM) {
+    FPapel = papel;
+    FOrientacao = orientacao;
+    FPagAlturaMM = alturaMM;
+    FPagLarguraMM = larguraMM;
+  }
 
   bool MostraNaTela = true;
   double MargemSuperiorMM = 0;

@@ -30,6 +30,21 @@ std::optional<QString> TDialogosQt::ArquivoParaSalvar() {
   return MostraDialogoArquivo(FPai, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> TDialogosQt::ArquivoParaExportar() {
+  QFileDialog dialogo(FPai, QStringLiteral("Exportar"));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  const QStringList filtros{QStringLiteral("PDF (*.pdf)"), QStringLiteral("PNG (*.png)"),
+                            QStringLiteral("SVG (*.svg)")};
+  dialogo.setNameFilters(filtros);
+  dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+  // The chosen filter gives a name typed without extension its suffix.
+  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& filtro) {
+    dialogo.setDefaultSuffix(filtro.section(QLatin1String("*."), 1).chopped(1));
+  });
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+  return dialogo.selectedFiles().constFirst();
+}
+
 bool TDialogosQt::Pergunta(const QString& texto, const QString& titulo) {
   return QMessageBox::question(FPai, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;

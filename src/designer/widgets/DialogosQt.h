@@ -14,6 +14,7 @@ class TDialogosQt : public IDialogos {
 
   std::optional<QString> ArquivoParaAbrir() override;
   std::optional<QString> ArquivoParaSalvar() override;
+  std::optional<QString> ArquivoParaExportar() override;
   bool Pergunta(const QString& texto, const QString& titulo) override;
   void Aviso(const QString& texto) override;
   void Erro(const QString& texto) override;

@@ -68,6 +68,7 @@ TFormQuadrel::TFormQuadrel(IDialogos& dialogos, QWidget* pai)
 
   connect(&FDocumento, &TDocumento::SelecaoMudou, this, &TFormQuadrel::tvItensChange);
   LigaInspetorEPagina();
+  CriaAcoesEdicao();
   connect(&FDocumento, &TDocumento::EstadoMudou, this, &TFormQuadrel::AtualizaEstado);
   AtualizaEstado();
 
@@ -239,12 +240,6 @@ TItemLayout* TFormQuadrel::ItemSelecionado() const {
   TNoArvore* no = FDocumento.NoSelecionado();
   if (no == nullptr || no->Nivel() < 2) return nullptr;
   return dynamic_cast<TItemLayout*>(no->Objeto());
-}
-
-void TFormQuadrel::DesenhaPagina() {
-  // The redraw is the last step of every command that asks for it, so reporting its error here
-  // abandons nothing else; the page keeps its previous picture.
-  ExecutaRelatando(FDialogos, [this] { FPanel4->DesenhaPagina(FDocumento.Layout()); });
 }
 
 void TFormQuadrel::tvItensChange(const QModelIndex& no) {

@@ -10,6 +10,7 @@
 #include "designer/widgets/Inspetor.h"
 #include "designer/widgets/PainelPagina.h"
 
+class QKeyEvent;
 class QSplitter;
 class QToolButton;
 class QTreeView;
@@ -48,10 +49,28 @@ class TFormQuadrel : public QWidget {
   // A click on the page outside the frame: selects the item under the pointer.
   void Image1Click();
 
+  // Editing (FormQuadrelEdicao.cpp). Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, Ctrl+C, Ctrl+X and Ctrl+V
+  // act while the tree or the page has the keyboard, so text boxes keep their own; Ctrl+E
+  // exports from anywhere in the window.
+  void Desfaz();
+  void Refaz();
+  // The selected object to the clipboard (our type and plain text).
+  void Copia();
+  void Recorta();
+  // The clipboard's copy into the document; a text that is not a copy reports the reader's
+  // message and changes nothing.
+  void Cola();
+  // The page shown, preview included, to a PDF, PNG or SVG file, as `quadrel-cli render` draws.
+  void Exporta();
+  // Redraws with or without the sample values (the preview button).
+  void DesenhaPagina();
+
  protected:
   // The close query: the save prompt; an error of the save keeps the window open.
   void closeEvent(QCloseEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
+  // Arrow keys on the page nudge the selected item.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  protected slots:
   // The selection moved to a node (or to none): binds the inspector and frames the item.
@@ -65,9 +84,13 @@ class TFormQuadrel : public QWidget {
   void CriaBotao(QWidget* barra, const char* nome, int x, QAction* acao);
   void Executa(void (TDocumento::*comando)());
   void LigaInspetorEPagina();
+  void CriaAcoesEdicao();
+  // One action per key set on each widget, so it acts only while that widget has the keyboard.
+  void AcaoNosWidgets(const QList<QKeySequence>& teclas, void (TFormQuadrel::*comando)());
+  // A key on the page: a nudge when it is an arrow and an item is selected.
+  bool TeclaNaPagina(const QKeyEvent& tecla);
   // The item of the selected node, or null when the selection is not an item.
   TItemLayout* ItemSelecionado() const;
-  void DesenhaPagina();
   void AtualizaEstado();
   void Centraliza();
 

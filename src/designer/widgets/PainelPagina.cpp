@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "designer/GeometriaPagina.h"
@@ -55,6 +56,14 @@ TPainelPagina::TPainelPagina(QWidget* parent) : QWidget(parent) {
   ComboZoom->setEditText(QStringLiteral("36"));
   ComboZoom->setGeometry(64, 11, 81, 21);
   label1->setBuddy(ComboZoom);
+  btnPrevia = new QToolButton(panel5);
+  btnPrevia->setObjectName(QStringLiteral("btnPrevia"));
+  btnPrevia->setText(QStringLiteral(u"Prévia"));
+  btnPrevia->setToolTip(QStringLiteral(u"Prévia com valores de exemplo"));
+  btnPrevia->setAccessibleName(btnPrevia->toolTip());
+  btnPrevia->setCheckable(true);
+  btnPrevia->setFocusPolicy(Qt::NoFocus);
+  btnPrevia->setGeometry(152, 10, 64, 23);
   sCurrencyEdit1 = new QDoubleSpinBox(panel5);
   sCurrencyEdit1->setObjectName(QStringLiteral("sCurrencyEdit1"));
   sCurrencyEdit1->setAccessibleName(QStringLiteral(u"Deslocamento da c\u00f3pia (mm)"));
@@ -67,6 +76,9 @@ TPainelPagina::TPainelPagina(QWidget* parent) : QWidget(parent) {
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
   ScrollBox1->setFrameShape(QFrame::NoFrame);
+  // A click on the page or the frame gives the page the keyboard, for nudging the item.
+  ScrollBox1->setFocusPolicy(Qt::StrongFocus);
+  ScrollBox1->setAccessibleName(QStringLiteral(u"Página"));
   ScrollBox1->setWidgetResizable(false);
   QPalette cinza = ScrollBox1->viewport()->palette();
   cinza.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -127,7 +139,12 @@ double TPainelPagina::DeslocamentoCopiaMM() const {
   return sCurrencyEdit1->value();
 }
 
-void TPainelPagina::DesenhaPagina(const TloLayout* layout, const TContextoDesenho& contexto) {
+bool TPainelPagina::Previa() const {
+  return btnPrevia->isChecked();
+}
+
+void TPainelPagina::DesenhaPagina(const TloLayout* layout, const TContextoDesenho& contexto,
+                                  bool avaliaTexto) {
   if (!layout) return;
   const int x = ScrollBox1->horizontalScrollBar()->value();
   const int y = ScrollBox1->verticalScrollBar()->value();
@@ -135,7 +152,7 @@ void TPainelPagina::DesenhaPagina(const TloLayout* layout, const TContextoDesenh
   TGravacaoPagina gravacao(tamanho, AreaDaFigura(tamanho), Image1->devicePixelRatioF());
   {
     TListaRAWLiberada raw;
-    DesenhaLayout(*layout, "", &gravacao.Superficie(), &raw.Lista, false, 0.0, contexto);
+    DesenhaLayout(*layout, "", &gravacao.Superficie(), &raw.Lista, avaliaTexto, 0.0, contexto);
   }
   gravacao.Entrega(*Image1);
   DimensionaTela();

@@ -10,6 +10,7 @@
 // - ItemSelecionado: the item of the selected node at level 2, or null; read whenever the page is
 //   sized so the frame follows the selection. PosicionaBevel(item) on every selection change.
 // - LimpaPagina() when the tree empties.
+// - btnPrevia: when it is down, the window draws evaluated with the sample values.
 // - QuadroMovido / QuadroDimensionado: the frame's final rectangle; the window writes it into
 //   the selected item with PosicionaItemPeloQuadro, refreshes the inspector and runs
 //   AlterouPropriedade.
@@ -30,6 +31,7 @@ class QDoubleSpinBox;
 class QFrame;
 class QLabel;
 class QScrollArea;
+class QToolButton;
 
 namespace quadrel {
 
@@ -47,10 +49,13 @@ class TPainelPagina : public QWidget {
   // errors; without it they leave by exception, to the application's report.
   void DefineDialogos(IDialogos* dialogos) { FDialogos = dialogos; }
 
-  // Records the whole page anew (evaluation off, no offset) and shows it at the zoom, the scroll
-  // position kept. Nothing happens without a layout. When drawing fails the error propagates
-  // and the previous picture, size and place stay.
-  void DesenhaPagina(const TloLayout* layout, const TContextoDesenho& contexto = {});
+  // Records the whole page anew (no offset; evaluation off unless asked, for the preview) and
+  // shows it at the zoom, the scroll position kept. Nothing happens without a layout. When
+  // drawing fails the error propagates and the previous picture, size and place stay.
+  void DesenhaPagina(const TloLayout* layout, const TContextoDesenho& contexto = {},
+                     bool avaliaTexto = false);
+  // Whether the preview button is down: the window then draws with the sample values.
+  bool Previa() const;
   // Sizes and places the page panel for the zoom, scrolls to the top left, places the frame.
   void DimensionaTela();
   // Frames the item as drawn (its layout's margins included); null hides the frame.
@@ -74,6 +79,8 @@ class TPainelPagina : public QWidget {
   double FMouseYMM = 0;
 
   QComboBox* ComboZoom;
+  // Beside the zoom box, off at start; the window redraws when it is toggled.
+  QToolButton* btnPrevia;
   QDoubleSpinBox* sCurrencyEdit1;
   QLabel* lbXY;
   QScrollArea* ScrollBox1;
