@@ -149,7 +149,8 @@ void TDocumento::Cola(const std::string& texto) {
     for (auto& s : copia.Sessoes) {
       caminhos.push_back({Layout()->ComponentCount(), -1});
       auto* secao = static_cast<TloSessao*>(s.get());
-      Layout()->InsertComponent(s.release());
+      Layout()->InsertComponent(secao);
+      s.release();  // the layout owns it now
       TNoArvore* no = NoDaSessao(*secao, TextoQt(secao->Nome));
       raiz->appendRow(no);
       OrdenaItens(no);
@@ -167,7 +168,8 @@ void TDocumento::Cola(const std::string& texto) {
       item->Posicao.Top += FDeslocamentoCopia;
       item->Posicao.Bottom += FDeslocamentoCopia;
       caminhos.push_back({secao->row(), secao->Objeto()->ComponentCount()});
-      secao->Objeto()->InsertComponent(i.release());
+      secao->Objeto()->InsertComponent(item);
+      i.release();  // the section owns it now
       AcrescentaItem(secao, item);
     }
     OrdenaItens(secao);
