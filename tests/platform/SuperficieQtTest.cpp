@@ -324,5 +324,55 @@ TEST(SuperficieQt, RecordedPictureReplaysWhereItWasDrawn) {
   EXPECT_EQ(CaixaEscura(direta), CaixaEscura(tocada));
 }
 
+// Text drawn as glyph runs (the page view's raster) must match Qt's own layout of the same text
+// pixel for pixel: at the page's own size, shrunk as a zoom shows it, turned, clipped, in every
+// face the layouts use and in every printable Windows-1252 character.
+TEST(SuperficieQt, GlyphRunsDrawTheSamePixelsAsQtLayout) {
+  struct TCaso {
+    const char* Razao;
+    double Escala;
+    int Escapamento;
+    const char* Face;
+    int Peso;
+    bool Italico;
+  };
+  const TCaso casos[] = {
+      {"page size", 1.0, 0, "Tahoma", 400, false},
+      {"zoom 36 shrinks unevenly", 284.0 / 794, 0, "MS Sans Serif", 400, false},
+      {"zoom 150", 1.5, 0, "Courier New", 700, false},
+      {"turned a quarter", 1.0, 900, "Tahoma", 400, true},
+      {"turned and shrunk", 402.0 / 1123, 2700, "Arial", 700, false},
+  };
+  std::string todos;
+  for (int c = 0x20; c < 0x100; ++c)
+    if (c != 0x7F && c != 0xAD) todos += static_cast<char>(c);
+  auto desenha = [&](const TCaso& caso, bool porGlifos) {
+    QImage img(500, 500, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(caso.Escala, caso.Escala * 1.001);
+    TSuperficieQt s(&p);
+    s.DefineTextoPorGlifos(porGlifos);
+    TDescricaoFonte d = Fonte(-13, caso.Escapamento);
+    d.Face = caso.Face;
+    d.Peso = caso.Peso;
+    d.Italico = caso.Italico;
+    s.DefineFonte(d);
+    for (int linha = 0; linha < 8; ++linha) {
+      const std::string texto = todos.substr(linha * 28, 28);
+      s.EscreveTexto(150 + linha * 3, 20 + linha * 17, kTudo, texto);
+    }
+    s.EscreveTexto(10, 200, {12, 195, 60, 208}, "Recortado no meio");  // crosses its clip
+    return img;
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.Razao);
+    const QImage layout = desenha(caso, false), glifos = desenha(caso, true);
+    EXPECT_FALSE(CaixaEscura(layout).isNull());
+    EXPECT_TRUE(layout == glifos);
+  }
+}
+
 }  // namespace
 }  // namespace quadrel

@@ -149,7 +149,7 @@ void TPainelPagina::DesenhaPagina(const TloLayout* layout, const TContextoDesenh
   const int x = ScrollBox1->horizontalScrollBar()->value();
   const int y = ScrollBox1->verticalScrollBar()->value();
   const QSize tamanho = TamanhoFiguraPagina(*layout);
-  TGravacaoPagina gravacao(tamanho, AreaDaFigura(tamanho), Image1->devicePixelRatioF());
+  TGravacaoPagina gravacao(tamanho);
   {
     TListaRAWLiberada raw;
     DesenhaLayout(*layout, "", &gravacao.Superficie(), &raw.Lista, avaliaTexto, 0.0, contexto);
@@ -174,14 +174,6 @@ QRect AreaDentroDoPainel(const QRect& painel) {
   return {1, 1, std::max(painel.width() - 2, 0), std::max(painel.height() - 2, 0)};
 }
 }  // namespace
-
-QSize TPainelPagina::AreaDaFigura(QSize figura) const {
-  try {
-    return AreaDentroDoPainel(GeometriaPainelPagina(figura, Zoom(), ScrollBox1->size())).size();
-  } catch (const EConversao&) {
-    return {};  // DimensionaTela reports it once the picture is recorded
-  }
-}
 
 void TPainelPagina::AplicaGeometria(const QRect& painel) {
   // The scrolled ground reaches just to the panel's far edges, as the scroll range does.

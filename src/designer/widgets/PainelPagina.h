@@ -104,8 +104,6 @@ class TPainelPagina : public QWidget {
   void AplicaGeometria(const QRect& painel);
   template <typename F>
   void Relatando(F&& manipulador);
-  // The size the picture of `figura` pixels will be shown at; empty when the zoom is unreadable.
-  QSize AreaDaFigura(QSize figura) const;
 
   QWidget* FConteudo;
   IDialogos* FDialogos = nullptr;  // what ScrollBox1 scrolls: the grey ground under the page panel

@@ -4,14 +4,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "designer/widgets/VisaoPaginaDupla.h"
 #include "platform/qt/SuperficieQt.h"
 
 namespace quadrel {
 
 namespace {
-// 16 MB of raster at most: a page at 400 % is replayed instead.
+// 16 MB of raster at most: a page at 400 % is drawn at every paint instead.
 constexpr qint64 kMaiorQuadro = 4LL * 1024 * 1024;
+// Antialiased edges and one-pixel pens reach into the next pixel.
+constexpr int kMargemPixels = 2;
 }  // namespace
 
 TImagemPagina::TImagemPagina(QWidget* parent) : QWidget(parent) {
@@ -20,16 +21,11 @@ TImagemPagina::TImagemPagina(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
+TImagemPagina::~TImagemPagina() = default;
+
 bool TImagemPagina::GuardaQuadro(QSize tamanho) {
   return !tamanho.isEmpty() &&
          static_cast<qint64>(tamanho.width()) * tamanho.height() <= kMaiorQuadro;
-}
-
-QImage TImagemPagina::NovoQuadro(QSize tamanho, qreal razaoPixels) {
-  QImage quadro(tamanho * razaoPixels, QImage::Format_ARGB32_Premultiplied);
-  quadro.setDevicePixelRatio(razaoPixels);
-  quadro.fill(Qt::transparent);
-  return quadro;
 }
 
 void TImagemPagina::PreparaPintor(QPainter& painter, QSize figura, QSize tamanho) {
@@ -41,42 +37,85 @@ void TImagemPagina::PreparaPintor(QPainter& painter, QSize figura, QSize tamanho
   painter.setClipRect(QRect(QPoint(0, 0), figura));
 }
 
-void TImagemPagina::DefineFigura(const QPicture& figura, QSize tamanho, const QImage& quadro) {
+void TImagemPagina::DefineFigura(const QPicture& figura, QSize tamanho,
+                                 std::unique_ptr<TListaDesenho> lista) {
   FFigura = figura;
   FTamanho = tamanho;
-  FQuadro = quadro;
+  FLista = std::move(lista);
+  FPronto = QRegion();
   update();
 }
 
 void TImagemPagina::Limpa() {
   FFigura = QPicture();
   FTamanho = QSize(0, 0);
+  FLista.reset();
   FQuadro = QImage();
+  FPronto = QRegion();
   update();
 }
 
+void TImagemPagina::Desenha(QPainter& painter, const QRect& area) const {
+  // The calls that may reach the area, in drawing units.
+  const QRectF pixels = area.adjusted(-kMargemPixels, -kMargemPixels, kMargemPixels, kMargemPixels);
+  const qreal sx = static_cast<qreal>(FTamanho.width()) / width();
+  const qreal sy = static_cast<qreal>(FTamanho.height()) / height();
+  const QRect unidades =
+      QRectF(pixels.left() * sx, pixels.top() * sy, pixels.width() * sx, pixels.height() * sy)
+          .toAlignedRect();
+  TSuperficieQt superficie(&painter);
+  superficie.DefineTextoPorGlifos(true);
+  FLista->Reproduz(superficie, unidades);
+}
+
+void TImagemPagina::Rasteriza(const QRect& area) {
+  const qreal razao = FQuadro.devicePixelRatio();
+  const QRect dispositivo =
+      QRectF(QPointF(area.topLeft()) * razao, QSizeF(area.size()) * razao).toAlignedRect() &
+      FQuadro.rect();
+  if (dispositivo.isEmpty()) return;
+  // A view into the kept raster: the part is drawn in place.
+  QImage parte(FQuadro.bits() + dispositivo.top() * FQuadro.bytesPerLine() +
+                   dispositivo.left() * (FQuadro.depth() / 8),
+               dispositivo.width(), dispositivo.height(), FQuadro.bytesPerLine(), FQuadro.format());
+  parte.setDevicePixelRatio(razao);
+  parte.fill(Qt::transparent);
+  const QRect logica =
+      QRectF(QPointF(dispositivo.topLeft()) / razao, QSizeF(dispositivo.size()) / razao)
+          .toAlignedRect();
+  {
+    QPainter painter(&parte);
+    painter.translate(-QPointF(dispositivo.topLeft()) / razao);
+    PreparaPintor(painter, FTamanho, size());
+    Desenha(painter, logica);
+  }
+  FPronto += logica;
+}
+
 void TImagemPagina::paintEvent(QPaintEvent* evento) {
-  if (FTamanho.isEmpty() || size().isEmpty()) return;
+  if (FTamanho.isEmpty() || size().isEmpty() || !FLista) return;
   const qreal razao = devicePixelRatioF();
-  const bool quadroValido = !FQuadro.isNull() && FQuadro.size() == size() * razao;
-  if (!quadroValido) {
+  const QSize pixels = size() * razao;
+  if (FQuadro.size() != pixels || FQuadro.devicePixelRatio() != razao) {
     FQuadro = QImage();
+    FPronto = QRegion();
     if (GuardaQuadro(size())) {
-      FQuadro = NovoQuadro(size(), razao);
-      QPainter painter(&FQuadro);
-      PreparaPintor(painter, FTamanho, size());
-      painter.drawPicture(0, 0, FFigura);
+      // Every part is cleared when it is first drawn.
+      FQuadro = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+      FQuadro.setDevicePixelRatio(razao);
     }
   }
+  const QRect exposta = evento->rect() & rect();
   QPainter painter(this);
-  if (!FQuadro.isNull()) {
-    painter.drawImage(
-        evento->rect(), FQuadro,
-        QRectF(QPointF(evento->rect().topLeft()) * razao, QSizeF(evento->rect().size()) * razao));
+  if (FQuadro.isNull()) {
+    PreparaPintor(painter, FTamanho, size());
+    Desenha(painter, exposta);
     return;
   }
-  PreparaPintor(painter, FTamanho, size());
-  painter.drawPicture(0, 0, FFigura);
+  const QRegion falta = QRegion(exposta).subtracted(FPronto);
+  if (!falta.isEmpty()) Rasteriza(falta.boundingRect());
+  painter.drawImage(exposta, FQuadro,
+                    QRectF(QPointF(exposta.topLeft()) * razao, QSizeF(exposta.size()) * razao));
 }
 
 void TImagemPagina::mouseMoveEvent(QMouseEvent* evento) {
@@ -95,19 +134,12 @@ void TImagemPagina::mouseReleaseEvent(QMouseEvent* evento) {
   if (clicou) emit Clicado();
 }
 
-TGravacaoPagina::TGravacaoPagina(QSize tamanho, QSize exibicao, qreal razaoPixels)
-    : FTamanho(tamanho) {
+TGravacaoPagina::TGravacaoPagina(QSize tamanho)
+    : FTamanho(tamanho), FLista(std::make_unique<TListaDesenho>()) {
   FFigura.setBoundingRect(QRect(QPoint(0, 0), tamanho));
-  FPintorFigura = std::make_unique<QPainter>(&FFigura);
-  FSuperficieFigura = std::make_unique<TSuperficieQt>(FPintorFigura.get());
-  FSuperficie = FSuperficieFigura.get();
-  if (tamanho.isEmpty() || !TImagemPagina::GuardaQuadro(exibicao)) return;
-  FQuadro = TImagemPagina::NovoQuadro(exibicao, razaoPixels);
-  FPintorQuadro = std::make_unique<QPainter>(&FQuadro);
-  TImagemPagina::PreparaPintor(*FPintorQuadro, tamanho, exibicao);
-  FSuperficieQuadro = std::make_unique<TSuperficieQt>(FPintorQuadro.get());
-  FDupla = std::make_unique<TSuperficieDupla>(*FSuperficieFigura, *FSuperficieQuadro);
-  FSuperficie = FDupla.get();
+  FPintor = std::make_unique<QPainter>(&FFigura);
+  FSuperficieFigura = std::make_unique<TSuperficieQt>(FPintor.get());
+  FListada = std::make_unique<TSuperficieListada>(*FSuperficieFigura, *FLista);
 }
 
 TGravacaoPagina::~TGravacaoPagina() {
@@ -115,16 +147,14 @@ TGravacaoPagina::~TGravacaoPagina() {
 }
 
 void TGravacaoPagina::Encerra() {
-  FDupla.reset();
-  FSuperficieQuadro.reset();
+  FListada.reset();
   FSuperficieFigura.reset();
-  FPintorQuadro.reset();
-  FPintorFigura.reset();
+  FPintor.reset();
 }
 
 void TGravacaoPagina::Entrega(TImagemPagina& imagem) {
   Encerra();
-  imagem.DefineFigura(FFigura, FTamanho, FQuadro);
+  imagem.DefineFigura(FFigura, FTamanho, std::move(FLista));
 }
 
 }  // namespace quadrel

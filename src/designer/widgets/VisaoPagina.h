@@ -2,39 +2,43 @@
 // The page picture on screen: a copy of the recorded picture, shown stretched to the widget's
 // size; it reports pointer moves (with no button too) and clicks in its own pixels.
 //
-// The widget keeps the picture rasterised at its current size, so scrolling and dragging the
-// item frame over it repaint from pixels; a redraw may hand that raster over ready-made
-// (TGravacaoPagina), and a new size replays the picture once.
+// What is shown is drawn from the page's drawing list (TListaDesenho), the calls that recorded
+// the picture: only the part of the page a paint exposes is rasterised, when it is exposed, and
+// kept, so scrolling and dragging the item frame repaint from pixels. A new picture or a new
+// size starts the raster afresh.
 #include <QImage>
 #include <QPicture>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <memory>
 
+#include "designer/widgets/ListaDesenho.h"
 #include "render/Superficie.h"
 
 namespace quadrel {
+
+class TSuperficieQt;
 
 class TImagemPagina : public QWidget {
   Q_OBJECT
 
  public:
   explicit TImagemPagina(QWidget* parent = nullptr);
+  ~TImagemPagina() override;
 
-  // `tamanho` is the picture's own size in pixels (its drawing units). `quadro`, when not null,
-  // is the picture already rasterised at the size the widget will have.
-  void DefineFigura(const QPicture& figura, QSize tamanho, const QImage& quadro = {});
+  // `tamanho` is the picture's own size in pixels (its drawing units); `lista` the calls that
+  // drew it.
+  void DefineFigura(const QPicture& figura, QSize tamanho, std::unique_ptr<TListaDesenho> lista);
   void Limpa();
   // 0 x 0 while there is no picture.
   QSize TamanhoFigura() const { return FTamanho; }
   const QPicture& Figura() const { return FFigura; }
 
-  // Whether a raster of the picture at `tamanho` is kept (beyond a limit the picture is replayed
-  // at every paint instead of holding a huge image).
+  // Whether a raster of the picture at `tamanho` is kept (beyond a limit the exposed part is
+  // drawn at every paint instead of holding a huge image).
   static bool GuardaQuadro(QSize tamanho);
-  // A transparent raster for `tamanho` widget pixels at a device pixel ratio, and a painter set
-  // to draw a picture of `figura` units stretched onto a device of `tamanho`.
-  static QImage NovoQuadro(QSize tamanho, qreal razaoPixels);
+  // Sets a painter to draw a picture of `figura` units stretched onto a device of `tamanho`.
   static void PreparaPintor(QPainter& painter, QSize figura, QSize tamanho);
 
  signals:
@@ -49,25 +53,30 @@ class TImagemPagina : public QWidget {
   void mouseReleaseEvent(QMouseEvent* evento) override;
 
  private:
+  // Draws the part `area` (widget pixels) of the page with a painter prepared for the widget.
+  void Desenha(QPainter& painter, const QRect& area) const;
+  // Rasterises `area` into the kept raster.
+  void Rasteriza(const QRect& area);
+
   QPicture FFigura;
   QSize FTamanho{0, 0};
-  QImage FQuadro;  // the picture at the widget's size, or null
+  std::unique_ptr<TListaDesenho> FLista;
+  QImage FQuadro;   // the picture at the widget's size, or null
+  QRegion FPronto;  // the part of FQuadro already drawn, in widget pixels
   bool FPressionado = false;
 };
 
-// One pass of the page drawing into a new picture and, when the size the page will be shown at
-// is known, into the raster the picture control shows: drawing twice costs less than replaying
-// the picture's text afterwards. The surfaces are released however the drawing ends.
+// The page drawing recorded into a new picture and, call by call, into the list the picture
+// control shows it from. The surfaces are released however the drawing ends.
 class TGravacaoPagina {
  public:
-  // `exibicao` empty (or too large to keep) records the picture alone.
-  TGravacaoPagina(QSize tamanho, QSize exibicao, qreal razaoPixels);
+  explicit TGravacaoPagina(QSize tamanho);
   ~TGravacaoPagina();
   TGravacaoPagina(const TGravacaoPagina&) = delete;
   TGravacaoPagina& operator=(const TGravacaoPagina&) = delete;
 
-  ISuperficie& Superficie() { return *FSuperficie; }
-  // Completes the picture and the raster and gives them to the picture control.
+  ISuperficie& Superficie() { return *FListada; }
+  // Completes the picture and gives it, with its list, to the picture control.
   void Entrega(TImagemPagina& imagem);
 
  private:
@@ -75,10 +84,10 @@ class TGravacaoPagina {
 
   QSize FTamanho;
   QPicture FFigura;
-  QImage FQuadro;
-  std::unique_ptr<QPainter> FPintorFigura, FPintorQuadro;
-  std::unique_ptr<ISuperficie> FSuperficieFigura, FSuperficieQuadro, FDupla;
-  ISuperficie* FSuperficie = nullptr;
+  std::unique_ptr<TListaDesenho> FLista;
+  std::unique_ptr<QPainter> FPintor;
+  std::unique_ptr<TSuperficieQt> FSuperficieFigura;
+  std::unique_ptr<TSuperficieListada> FListada;
 };
 
 }  // namespace quadrel

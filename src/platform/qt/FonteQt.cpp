@@ -128,6 +128,40 @@ int TFonteQt::Largura(std::string_view texto) {
   return static_cast<int>((soma + 32) >> 6);
 }
 
+bool TFonteQt::Glifos(std::string_view texto, QGlyphRun& glifos) {
+  if (!FGlifosProntos) {
+    FGlifosProntos = true;
+    FFace = QRawFont::fromFont(FonteInstalada);
+    for (int c = 0; c < 256; ++c) {
+      const char ch = static_cast<char>(c);
+      const QChar q = TextoQt({&ch, 1})[0];
+      quint32 glifo = 0;
+      int n = 1;
+      if (FFace.isValid() && AvancoProprio(q) && FFace.supportsCharacter(q) &&
+          FFace.glyphIndexesForChars(&q, 1, &glifo, &n) && n == 1 && glifo != 0) {
+        QPointF avanco;
+        FFace.advancesForGlyphIndexes(&glifo, &avanco, 1);
+        FGlifos[c] = glifo;
+        FAvancosGlifos[c] = avanco.x();
+      }
+    }
+  }
+  QList<quint32> indices(static_cast<qsizetype>(texto.size()));
+  QList<QPointF> posicoes(static_cast<qsizetype>(texto.size()));
+  qreal x = 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    if (FGlifos[c] == 0) return false;
+    indices[static_cast<qsizetype>(i)] = FGlifos[c];
+    posicoes[static_cast<qsizetype>(i)] = QPointF(x, 0);
+    x += FAvancosGlifos[c];
+  }
+  glifos.setRawFont(FFace);
+  glifos.setGlyphIndexes(indices);
+  glifos.setPositions(posicoes);
+  return true;
+}
+
 int TFonteQt::LarguraMedida(std::string_view texto) {
   // Wrapping measures the same words over and over; a page's distinct texts are few.
   constexpr std::size_t kMaximo = 8192;

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,10 @@ struct TFonteQt {
   // (>= 0), from the bearings of its first and last characters.
   int TintaAntes(std::string_view texto);
   int TintaDepois(std::string_view texto);
+  // The text as glyphs of the installed face placed one after another from the origin on the
+  // baseline, as Qt places text it does not shape; false when a character has no glyph of its
+  // own there (controls, characters from a fallback face), which then needs Qt's layout.
+  bool Glifos(std::string_view texto, QGlyphRun& glifos);
 
  private:
   // Texts with characters whose width depends on their neighbours, measured whole.
@@ -50,6 +56,11 @@ struct TFonteQt {
   std::unordered_map<std::string, int> FLarguras;
   std::array<std::int16_t, 256> FEsquerda, FDireita;  // per byte; kDesconhecido until asked
   std::array<std::int32_t, 256> FAvancos;  // per byte, in 64ths of a pixel; kDesconhecido too
+  // Filled at the first Glifos: the face's glyph per byte (0: none usable) and its advance.
+  QRawFont FFace;
+  std::array<quint32, 256> FGlifos{};
+  std::array<qreal, 256> FAvancosGlifos{};
+  bool FGlifosProntos = false;
 };
 
 // Fonts by description. Fonts stay for the cache's life: surfaces hold on to them.

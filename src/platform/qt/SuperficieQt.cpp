@@ -98,14 +98,32 @@ TTamanho TSuperficieQt::MedeTexto(std::string_view texto) {
   return {FFonte->Largura(texto), FFonte->Altura};
 }
 
-void TSuperficieQt::PreparaTexto() {
-  if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
+void TSuperficieQt::DefineTextoPorGlifos(bool ligado) {
+  FPorGlifos = ligado;
+}
+
+void TSuperficieQt::PoeFonteNoPintor() {
   if (FFonteNoPintor != FFonte) {
     FPainter->setFont(FSvg               ? FFonte->FonteSvg
                       : FNomeiaInstalada ? FFonte->FonteInstalada
                                          : FFonte->Fonte);
     FFonteNoPintor = FFonte;
   }
+}
+
+void TSuperficieQt::DesenhaTextoEm(QPoint p, std::string_view texto) {
+  // Lines are drawn by their own glyph runs only: a run carries no decoration.
+  if (FPorGlifos && !FDescricao.Sublinhado && !FDescricao.Riscado &&
+      FFonte->Glifos(texto, FGlifos)) {
+    FPainter->drawGlyphRun(p, FGlifos);
+    return;
+  }
+  PoeFonteNoPintor();
+  FPainter->drawText(p, SemControles(TextoQt(texto)));
+}
+
+void TSuperficieQt::PreparaTexto() {
+  if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
   if (FModo != mpTexto) {
     FPainter->setPen(FCanetaTexto);
     FModo = mpTexto;
@@ -129,7 +147,6 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
                    recorte.Bottom - recorte.Top);
   if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
   PreparaTexto();
-  const QString s = SemControles(TextoQt(texto));
   const int ascendente = FFonte->Metricas.ascent();
   const bool reto = FDescricao.Escapamento % 3600 == 0;
   QTransform giro;
@@ -142,7 +159,8 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   const QRect tinta = reto ? celula.translated(x, y) : giro.mapRect(celula);
   const bool contido = clip.contains(tinta);
   if (FSvg) {
-    EscreveTextoSvg(x, y, contido ? QRect() : clip, s);
+    PoeFonteNoPintor();
+    EscreveTextoSvg(x, y, contido ? QRect() : clip, SemControles(TextoQt(texto)));
     return;
   }
   // Every clip change costs the output a state change (a PDF a saved and restored graphics
@@ -160,12 +178,12 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   if (reto) {
     if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);
     FGirado = false;
-    FPainter->drawText(QPoint(x, y + ascendente), s);
+    DesenhaTextoEm(QPoint(x, y + ascendente), texto);
     return;
   }
   FPainter->setWorldTransform(giro * FTransformacaoBase);
   FGirado = true;
-  FPainter->drawText(QPoint(0, ascendente), s);
+  DesenhaTextoEm(QPoint(0, ascendente), texto);
 }
 
 // SVG keeps neither a font's width nor (in the generator) a clip: the unstretched face is
@@ -218,6 +236,10 @@ void TSuperficieQt::DesenhaImagem(const TRetangulo& destino, const std::string& 
   if (it == FImagens.end()) it = FImagens.emplace(arquivo, CarregaImagem(arquivo)).first;
   PreparaFigura();
   DesenhaImagemQt(*FPainter, destino, it->second);
+}
+
+void TSuperficieQt::ConheceImagem(const std::string& arquivo, const TImagemQt& imagem) {
+  FImagens.insert_or_assign(arquivo, imagem);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing surface on a QPainter: the same drawing goes into a QPicture, a QImage, an SVG or
 // a PDF. Coordinates are the painter's logical units (one drawing unit each).
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -33,10 +34,19 @@ class TSuperficieQt : public ISuperficie {
   void DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) override;
   void DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) override;
 
+  // On a raster: plain text goes in as glyph runs placed from the font's own advances, without
+  // Qt's text layout; the pixels are the same, at a fraction of the cost. Off by default.
+  void DefineTextoPorGlifos(bool ligado);
+  // A picture already read for this file name: drawing it reads no file.
+  void ConheceImagem(const std::string& arquivo, const TImagemQt& imagem);
+
  private:
   enum TModoPintor : std::uint8_t { mpNenhum, mpTexto, mpFigura };
   void PreparaFigura();
   void PreparaTexto();
+  void PoeFonteNoPintor();
+  // One line of text with its baseline's start at `p`.
+  void DesenhaTextoEm(QPoint p, std::string_view texto);
   // Text on an SVG page; a null `recorte` when the text lies inside its rectangle.
   void EscreveTextoSvg(int x, int y, const QRect& recorte, const QString& s);
   // The outline a GDI figure call draws for (l, t, r, b): right and bottom edges excluded.
@@ -56,6 +66,8 @@ class TSuperficieQt : public ISuperficie {
   bool FNomeiaInstalada;  // the output is read by other programs
   bool FSvg;              // the output keeps no font width
   bool FGirado = false;   // the painter still holds the last rotated text's transform
+  bool FPorGlifos = false;
+  QGlyphRun FGlifos;  // reused from text to text
   const TFonteQt* FFonteNoPintor = nullptr;
   std::unordered_map<std::string, TImagemQt> FImagens;
 };
