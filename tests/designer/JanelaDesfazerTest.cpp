@@ -60,6 +60,17 @@ class TJanelaDesfazerTest : public ::testing::Test {
   TloPosicao& Posicao(const char* texto) {
     return static_cast<TItemLayout*>(Doc().No(NoDoTexto(texto))->Objeto())->Posicao;
   }
+  QModelIndex LinhaInspetor(const QString& caminho, const QModelIndex& pai = {}) {
+    TModeloInspetor& m = Janela->Inspec1()->Modelo();
+    for (int i = 0; i < m.rowCount(pai); ++i) {
+      const QModelIndex filho = m.index(i, 0, pai);
+      const QString nome = m.NomeQualificado(filho);
+      if (nome == caminho) return filho.siblingAtColumn(TModeloInspetor::ColunaValor);
+      if (caminho.startsWith(nome + '.')) return LinhaInspetor(caminho, filho);
+    }
+    ADD_FAILURE() << caminho.toStdString();
+    return {};
+  }
   TQuadroItem* Quadro() { return Janela->Panel4()->bvItem; }
   QScrollArea* Pagina() { return Janela->Panel4()->ScrollBox1; }
   void Tecla(QWidget* alvo, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
@@ -101,6 +112,30 @@ TEST_F(TJanelaDesfazerTest, EachDragOfTheFrameIsOneStepUndoneFromThePage) {
   EXPECT_EQ(Texto(), movido);
   Tecla(Pagina(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Texto(), dimensionado);
+}
+
+TEST_F(TJanelaDesfazerTest, InspectorEditIsAStepEvenWhenTheSelectionMovesBeforeItsNotice) {
+  Doc().Seleciona(NoDoTexto("'A'"));
+  const std::string antes = Texto();
+  ASSERT_TRUE(Janela->Inspec1()->Modelo().setData(LinhaInspetor("Posicao.Top"), "70,5"));
+  Doc().Seleciona(NoDoTexto("Nome"));  // a click in the tree closed the editor
+  QCoreApplication::processEvents();   // the inspector's notice comes now
+  EXPECT_EQ(Doc().Historico()->count(), 1);
+  Janela->Desfaz();
+  EXPECT_EQ(Texto(), antes);
+  EXPECT_EQ(Doc().Selecionado(), NoDoTexto("'A'"));
+  EXPECT_EQ(LinhaInspetor("Posicao.Top").data().toString(), "10");
+
+  // A paper sets the page sizes too: its undo gives the page its size back, and redraws it.
+  Doc().Seleciona(Doc().Raiz()->index());
+  const QSize a4 = Janela->Panel4()->Image1->TamanhoFigura();
+  ASSERT_TRUE(Janela->Inspec1()->Modelo().setData(LinhaInspetor("Papel"), "A5"));
+  QCoreApplication::processEvents();
+  ASSERT_NE(Janela->Panel4()->Image1->TamanhoFigura(), a4);
+  Janela->Desfaz();
+  EXPECT_EQ(Janela->Panel4()->Image1->TamanhoFigura(), a4);
+  EXPECT_EQ(LinhaInspetor("Papel").data().toString(), "A4");
+  EXPECT_EQ(Texto(), antes);
 }
 
 TEST_F(TJanelaDesfazerTest, ArrowsOnThePageNudgeTheItemAndMergeWhileInTheTreeTheyNavigate) {

@@ -70,8 +70,10 @@ void TFormQuadrel::Refaz() {
 }
 
 void TFormQuadrel::Copia() {
-  if (std::unique_ptr<QMimeData> dados = FDocumento.Copia())
-    QGuiApplication::clipboard()->setMimeData(dados.release());
+  ExecutaRelatando(FDialogos, [this] {
+    if (std::unique_ptr<QMimeData> dados = FDocumento.Copia())
+      QGuiApplication::clipboard()->setMimeData(dados.release());
+  });
 }
 
 void TFormQuadrel::Recorta() {
