@@ -71,6 +71,7 @@ TFonteQt::TFonteQt(const QFont& fonte, const QString& familiaInstalada)
       FonteInstalada(ComFamilia(fonte, familiaInstalada)),
       EscalaSvg(fonte.stretch() > 0 ? fonte.stretch() / 100.0 : 1.0),
       Metricas(FonteInstalada),
+      Ascendente(Metricas.ascent()),
       Altura(Metricas.ascent() + Metricas.descent()),
       FMetricasF(FonteInstalada) {
   FonteSvg = FonteInstalada;
@@ -174,17 +175,33 @@ int TFonteQt::LarguraMedida(std::string_view texto) {
 }
 
 namespace {
-std::string ChaveFonte(const TDescricaoFonte& d) {
-  std::string k = std::to_string(d.Altura) + ',' + std::to_string(d.LarguraMedia) + ',' +
-                  std::to_string(d.Peso) + ',' + char('0' + d.Italico) + char('0' + d.Sublinhado) +
-                  char('0' + d.Riscado) + char('0' + d.Pitch) + ',';
-  k += d.Face;
-  return k;
+template <class K>
+std::size_t HashFonte(const K& k) {
+  std::size_t h = std::hash<std::string_view>()(k.Face);
+  for (const int v : {k.Altura, k.LarguraMedia, k.Peso,
+                      k.Italico + 2 * k.Sublinhado + 4 * k.Riscado + 8 * static_cast<int>(k.Pitch)})
+    h = (h ^ static_cast<std::size_t>(v)) * 0x100000001b3ULL;
+  return h;
 }
 }  // namespace
 
+std::size_t TCacheFontes::TComparaChave::operator()(const TChave& k) const {
+  return HashFonte(k);
+}
+
+std::size_t TCacheFontes::TComparaChave::operator()(const TDescricaoFonte& d) const {
+  return HashFonte(d);
+}
+
 TFonteQt& TCacheFontes::Fonte(const TDescricaoFonte& d) {
-  auto& f = FFontes[ChaveFonte(d)];
+  auto achada = FFontes.find(d);
+  if (achada == FFontes.end())
+    achada = FFontes
+                 .emplace(TChave{d.Altura, d.LarguraMedia, d.Peso, d.Italico, d.Sublinhado,
+                                 d.Riscado, d.Pitch, d.Face},
+                          nullptr)
+                 .first;
+  auto& f = achada->second;
   if (!f) {
     const QFont fonte = FonteQt(d);
     const QString chave = fonte.family() + (fonte.fixedPitch() ? u'\x01' : u'\x00');

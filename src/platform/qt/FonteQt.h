@@ -35,6 +35,7 @@ struct TFonteQt {
   QFont FonteSvg;
   qreal EscalaSvg;
   QFontMetrics Metricas;
+  int Ascendente;
   int Altura;  // ascent + descent
 
   // Width of a Windows-1252 text, exactly as QFontMetrics measures it whole.
@@ -69,7 +70,26 @@ class TCacheFontes {
   TFonteQt& Fonte(const TDescricaoFonte& descricao);
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<TFonteQt>> FFontes;
+  // What makes a Qt font of a description (escapement and colour do not); looked up by the
+  // description itself, as a page switches fonts from item to item.
+  struct TChave {
+    int Altura, LarguraMedia, Peso;
+    bool Italico, Sublinhado, Riscado;
+    TFontPitch Pitch;
+    std::string Face;
+  };
+  struct TComparaChave {
+    using is_transparent = void;
+    std::size_t operator()(const TChave& k) const;
+    std::size_t operator()(const TDescricaoFonte& d) const;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.Altura == b.Altura && a.LarguraMedia == b.LarguraMedia && a.Peso == b.Peso &&
+             a.Italico == b.Italico && a.Sublinhado == b.Sublinhado && a.Riscado == b.Riscado &&
+             a.Pitch == b.Pitch && a.Face == b.Face;
+    }
+  };
+  std::unordered_map<TChave, std::unique_ptr<TFonteQt>, TComparaChave, TComparaChave> FFontes;
   // The installed family by requested family and pitch: finding it loads a font engine, which
   // the fonts of other sizes and styles need not repeat.
   std::unordered_map<QString, QString> FFamilias;

@@ -147,7 +147,7 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
                    recorte.Bottom - recorte.Top);
   if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
   PreparaTexto();
-  const int ascendente = FFonte->Metricas.ascent();
+  const int ascendente = FFonte->Ascendente;
   const bool reto = FDescricao.Escapamento % 3600 == 0;
   QTransform giro;
   if (!reto) giro.translate(x, y).rotate(-FDescricao.Escapamento / 10.0);
@@ -196,11 +196,11 @@ void TSuperficieQt::EscreveTextoSvg(int x, int y, const QRect& recorte, const QS
   if (recorte.isNull()) {
     FPainter->setWorldTransform(t * FTransformacaoBase);
     FGirado = true;
-    FPainter->drawText(QPoint(0, FFonte->Metricas.ascent()), s);
+    FPainter->drawText(QPoint(0, FFonte->Ascendente), s);
     return;
   }
   QPainterPath contorno;
-  contorno.addText(0, FFonte->Metricas.ascent(), FFonte->FonteSvg, s);
+  contorno.addText(0, FFonte->Ascendente, FFonte->FonteSvg, s);
   QPainterPath area;
   area.addRect(recorte);
   if (FGirado) FPainter->setWorldTransform(FTransformacaoBase);
