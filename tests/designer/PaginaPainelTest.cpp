@@ -119,6 +119,32 @@ TEST_F(PaginaPainel, FiguraMostradaIgualAoReproduzir) {
   EXPECT_LE(diferentes, escuros / 10);
 }
 
+// The raster is drawn a part at a time, as parts are shown; the parts join into the page one
+// pass draws: texts, turned texts and frames that cross the joins included.
+TEST_F(PaginaPainel, RasterPorPartesIgualAoDeUmaVez) {
+  for (int i = 0; i < 60; ++i) {
+    auto* outro = new TItemLayout(sessao);
+    outro->Posicao.Top = 5 + i * 4.7;
+    outro->Posicao.Left = 5 + (i * 37) % 140;
+    outro->Posicao.Bottom = outro->Posicao.Top + 12;
+    outro->Posicao.Right = outro->Posicao.Left + 55;
+    outro->Texto.TextoVariavel = "'Item " + std::to_string(i) + " com texto'";
+    outro->Texto.WordWrap = i % 5 == 0;
+    if (i % 7 == 0) outro->Texto.AnguloTexto = 90;
+    outro->Linhas.Espessura = i % 3;
+  }
+  DefineZoom("100");
+  painel.DesenhaPagina(&layout);
+  QApplication::processEvents();  // the top of the page
+  Rola(0, painel.ScrollBox1->verticalScrollBar()->maximum());
+  QApplication::processEvents();                             // the bottom
+  const QImage porPartes = painel.Image1->grab().toImage();  // and the middle
+  painel.DesenhaPagina(&layout);
+  const QImage deUmaVez = painel.Image1->grab().toImage();
+  ASSERT_EQ(porPartes.size(), QSize(792, 1121));
+  EXPECT_TRUE(porPartes == deUmaVez);
+}
+
 TEST_F(PaginaPainel, PaginaSemTamanhoEhA4) {
   TloLayout novo(nullptr);
   new TloSessao(&novo);

@@ -1,8 +1,10 @@
 #include "designer/widgets/VisaoPagina.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/qt/SuperficieQt.h"
 
@@ -74,21 +76,23 @@ void TImagemPagina::Rasteriza(const QRect& area) {
       QRectF(QPointF(area.topLeft()) * razao, QSizeF(area.size()) * razao).toAlignedRect() &
       FQuadro.rect();
   if (dispositivo.isEmpty()) return;
-  // A view into the kept raster: the part is drawn in place.
-  QImage parte(FQuadro.bits() + dispositivo.top() * FQuadro.bytesPerLine() +
-                   dispositivo.left() * (FQuadro.depth() / 8),
-               dispositivo.width(), dispositivo.height(), FQuadro.bytesPerLine(), FQuadro.format());
-  parte.setDevicePixelRatio(razao);
-  parte.fill(Qt::transparent);
+  // The part is cleared and drawn in place. The painter covers the whole raster, limited to the
+  // part by its device's clip, which the drawing's own clips cannot lift: Qt places thin lines by
+  // where they meet the device's edges, so a device the size of the part would move them.
+  for (int y = dispositivo.top(); y <= dispositivo.bottom(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(FQuadro.scanLine(y)) + dispositivo.left(),
+                dispositivo.width(), 0);
   const QRect logica =
       QRectF(QPointF(dispositivo.topLeft()) / razao, QSizeF(dispositivo.size()) / razao)
           .toAlignedRect();
+  QPaintEngine* motor = FQuadro.paintEngine();
+  motor->setSystemClip(QRegion(dispositivo));
   {
-    QPainter painter(&parte);
-    painter.translate(-QPointF(dispositivo.topLeft()) / razao);
+    QPainter painter(&FQuadro);
     PreparaPintor(painter, FTamanho, size());
     Desenha(painter, logica);
   }
+  motor->setSystemClip(QRegion());
   FPronto += logica;
 }
 
@@ -112,8 +116,7 @@ void TImagemPagina::paintEvent(QPaintEvent* evento) {
     Desenha(painter, exposta);
     return;
   }
-  const QRegion falta = QRegion(exposta).subtracted(FPronto);
-  if (!falta.isEmpty()) Rasteriza(falta.boundingRect());
+  for (const QRect& parte : QRegion(exposta).subtracted(FPronto)) Rasteriza(parte);
   painter.drawImage(exposta, FQuadro,
                     QRectF(QPointF(exposta.topLeft()) * razao, QSizeF(exposta.size()) * razao));
 }
