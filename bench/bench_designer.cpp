@@ -46,7 +46,9 @@ struct TPaginaEditada {
   }
 };
 
-// The edit moves one item, as a frame drag does; the panel is shown and painted at once.
+// The edit moves one item, as a frame drag does; the panel is shown and painted at once. The
+// view rasterises what a paint exposes, so the repaint is where the visible part of the page is
+// drawn: the time runs until the page can be seen.
 void BM_RedesenhoAposEdicao(benchmark::State& state) {
   TPaginaEditada pagina;
   TPainelPagina painel;
