@@ -47,8 +47,9 @@ struct TPaginaEditada {
 };
 
 // The edit moves one item, as a frame drag does; the panel is shown and painted at once. The
-// view rasterises what a paint exposes, so the repaint is where the visible part of the page is
-// drawn: the time runs until the page can be seen.
+// view rasterises what a paint exposes, and a redraw keeps the raster but where the drawing
+// changed, so the repaint is where that part is drawn: the time runs until the page can be
+// seen.
 void BM_RedesenhoAposEdicao(benchmark::State& state) {
   TPaginaEditada pagina;
   TPainelPagina painel;
@@ -64,6 +65,24 @@ void BM_RedesenhoAposEdicao(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedesenhoAposEdicao)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// An edit that moves every item (the top margin): nothing of the last raster can be kept, so
+// the whole visible part is rasterised again.
+void BM_RedesenhoCompleto(benchmark::State& state) {
+  TPaginaEditada pagina;
+  TPainelPagina painel;
+  painel.resize(900, 740);
+  painel.ComboZoom->setEditText(QString::number(state.range(0)));
+  painel.show();
+  QApplication::processEvents();
+  int passo = 0;
+  for (auto _ : state) {
+    pagina.layout.MargemSuperiorMM = 5 + (++passo % 2);
+    painel.DesenhaPagina(&pagina.layout);
+    painel.Image1->repaint();
+  }
+}
+BENCHMARK(BM_RedesenhoCompleto)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quadrel

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "../util/RegionaisTeste.h"
 #include "designer/widgets/PainelPagina.h"
@@ -39,6 +41,23 @@ class PaginaPainel : public ::testing::Test {
     ASSERT_EQ(painel.ScrollBox1->size(), QSize(457, 448));
   }
 
+  // Sixty framed texts down the page, some wrapped, some turned.
+  std::vector<TItemLayout*> PreencheAPagina() {
+    std::vector<TItemLayout*> itens;
+    for (int i = 0; i < 60; ++i) {
+      auto* outro = new TItemLayout(sessao);
+      outro->Posicao.Top = 5 + i * 4.7;
+      outro->Posicao.Left = 5 + (i * 37) % 140;
+      outro->Posicao.Bottom = outro->Posicao.Top + 12;
+      outro->Posicao.Right = outro->Posicao.Left + 55;
+      outro->Texto.TextoVariavel = "'Item " + std::to_string(i) + " com texto'";
+      outro->Texto.WordWrap = i % 5 == 0;
+      if (i % 7 == 0) outro->Texto.AnguloTexto = 90;
+      outro->Linhas.Espessura = i % 3;
+      itens.push_back(outro);
+    }
+    return itens;
+  }
   void DefineZoom(const char* texto) { painel.ComboZoom->setEditText(QLatin1String(texto)); }
   QPoint Rolagem() const {
     return {painel.ScrollBox1->horizontalScrollBar()->value(),
@@ -122,17 +141,7 @@ TEST_F(PaginaPainel, FiguraMostradaIgualAoReproduzir) {
 // The raster is drawn a part at a time, as parts are shown; the parts join into the page one
 // pass draws: texts, turned texts and frames that cross the joins included.
 TEST_F(PaginaPainel, RasterPorPartesIgualAoDeUmaVez) {
-  for (int i = 0; i < 60; ++i) {
-    auto* outro = new TItemLayout(sessao);
-    outro->Posicao.Top = 5 + i * 4.7;
-    outro->Posicao.Left = 5 + (i * 37) % 140;
-    outro->Posicao.Bottom = outro->Posicao.Top + 12;
-    outro->Posicao.Right = outro->Posicao.Left + 55;
-    outro->Texto.TextoVariavel = "'Item " + std::to_string(i) + " com texto'";
-    outro->Texto.WordWrap = i % 5 == 0;
-    if (i % 7 == 0) outro->Texto.AnguloTexto = 90;
-    outro->Linhas.Espessura = i % 3;
-  }
+  PreencheAPagina();
   DefineZoom("100");
   painel.DesenhaPagina(&layout);
   QApplication::processEvents();  // the top of the page
@@ -143,6 +152,39 @@ TEST_F(PaginaPainel, RasterPorPartesIgualAoDeUmaVez) {
   const QImage deUmaVez = painel.Image1->grab().toImage();
   ASSERT_EQ(porPartes.size(), QSize(792, 1121));
   EXPECT_TRUE(porPartes == deUmaVez);
+}
+
+// A redraw keeps the raster but where the drawing changed; what is shown must equal a page
+// drawn afresh after each kind of edit: a move, a new font, a text or frame colour (the pen or
+// font changes, the calls do not), a text that wraps to more lines (every later call shifts),
+// an item deleted.
+TEST_F(PaginaPainel, RedesenhoRefazSoOQueMudou) {
+  std::vector<TItemLayout*> itens = PreencheAPagina();
+  DefineZoom("100");
+  painel.DesenhaPagina(&layout);
+  QApplication::processEvents();
+  auto edicoes = std::vector<std::pair<const char*, std::function<void()>>>{
+      {"move", [&] { itens[3]->Posicao.Top += 20; }},
+      {"font", [&] { itens[8]->Texto.Fonte.SetHeight(-20); }},
+      {"colours alone",
+       [&] {
+         itens[12]->Texto.Fonte.Color = 0x000000FF;
+         itens[13]->Linhas.CorDaLinha = 0x0000FF00;
+       }},
+      {"more lines",
+       [&] { itens[10]->Texto.TextoVariavel = "'Um texto longo que vai quebrar em linhas'"; }},
+      {"delete", [&] { delete itens[20]; }},
+  };
+  for (const auto& [razao, edita] : edicoes) {
+    SCOPED_TRACE(razao);
+    edita();
+    painel.DesenhaPagina(&layout);
+    QApplication::processEvents();
+    const QImage mostrada = painel.Image1->grab().toImage();
+    painel.LimpaPagina();
+    painel.DesenhaPagina(&layout);
+    EXPECT_TRUE(mostrada == painel.Image1->grab().toImage());
+  }
 }
 
 TEST_F(PaginaPainel, PaginaSemTamanhoEhA4) {

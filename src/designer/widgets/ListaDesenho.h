@@ -4,6 +4,7 @@
 // Replaying the list draws exactly what drawing the page did; replaying the picture would lay
 // out every text anew.
 #include <QRect>
+#include <QRegion>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,10 @@ class TListaDesenho {
  public:
   // Replays the state calls and the drawing calls that may reach into `area` (drawing units).
   void Reproduz(TSuperficieQt& superficie, const QRect& area) const;
+  // Where drawing `nova` in place of this list may change pixels, in drawing units: the reach
+  // of every drawing call that is not the same call, at the same place in the sequence, under
+  // the same pen and font. Elsewhere both draw the same calls in the same order.
+  QRegion Diferencas(const TListaDesenho& nova) const;
 
  private:
   friend class TSuperficieListada;
@@ -30,6 +35,7 @@ class TListaDesenho {
     TPenStyle Estilo;
     int Largura;
     TColor Cor;
+    bool operator==(const TCaneta&) const = default;
   };
   struct TFonte {
     TDescricaoFonte Descricao;
@@ -38,16 +44,20 @@ class TListaDesenho {
     int X, Y;
     TRetangulo Recorte;
     std::string Texto;
+    bool operator==(const TTexto&) const = default;
   };
   struct TLinha {
     TPonto De, Para;
+    bool operator==(const TLinha&) const = default;
   };
   struct TRetanguloSimples {
     TRetangulo R;
+    bool operator==(const TRetanguloSimples&) const = default;
   };
   struct TRetanguloArredondado {
     TRetangulo R;
     int LarguraCanto, AlturaCanto;
+    bool operator==(const TRetanguloArredondado&) const = default;
   };
   struct TImagem {
     TRetangulo Destino;
@@ -59,6 +69,10 @@ class TListaDesenho {
   };
   using TChamada = std::variant<TPincelVazio, TCaneta, TFonte, TTexto, TLinha, TRetanguloSimples,
                                 TRetanguloArredondado, TImagem, TBitmapDesenhado>;
+  struct TEstado;
+  struct TDesenho;
+  // The drawing calls, each with the state it is drawn under.
+  std::vector<TDesenho> Desenhos() const;
 
   std::vector<TChamada> FChamadas;
   // Pictures are read once, while the page is drawn: a replay never reads a file.

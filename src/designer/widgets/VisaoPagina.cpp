@@ -41,11 +41,28 @@ void TImagemPagina::PreparaPintor(QPainter& painter, QSize figura, QSize tamanho
 
 void TImagemPagina::DefineFigura(const QPicture& figura, QSize tamanho,
                                  std::unique_ptr<TListaDesenho> lista) {
+  // A redraw after an edit mostly draws what was there: the raster is kept but where the calls
+  // differ.
+  if (FLista && lista && tamanho == FTamanho && !FPronto.isEmpty())
+    FPronto -= PixelsDe(FLista->Diferencas(*lista));
+  else
+    FPronto = QRegion();
   FFigura = figura;
   FTamanho = tamanho;
   FLista = std::move(lista);
-  FPronto = QRegion();
   update();
+}
+
+QRegion TImagemPagina::PixelsDe(const QRegion& unidades) const {
+  const qreal sx = static_cast<qreal>(width()) / FTamanho.width();
+  const qreal sy = static_cast<qreal>(height()) / FTamanho.height();
+  QRegion pixels;
+  for (const QRect& r : unidades)
+    pixels +=
+        QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy)
+            .toAlignedRect()
+            .adjusted(-kMargemPixels - 1, -kMargemPixels - 1, kMargemPixels + 1, kMargemPixels + 1);
+  return pixels;
 }
 
 void TImagemPagina::Limpa() {

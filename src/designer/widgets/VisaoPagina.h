@@ -4,8 +4,8 @@
 //
 // What is shown is drawn from the page's drawing list (TListaDesenho), the calls that recorded
 // the picture: only the part of the page a paint exposes is rasterised, when it is exposed, and
-// kept, so scrolling and dragging the item frame repaint from pixels. A new picture or a new
-// size starts the raster afresh.
+// kept, so scrolling and dragging the item frame repaint from pixels. A new picture keeps the
+// raster but where its calls differ from the last one's; a new size starts it afresh.
 #include <QImage>
 #include <QPicture>
 #include <QRegion>
@@ -57,6 +57,8 @@ class TImagemPagina : public QWidget {
   void Desenha(QPainter& painter, const QRect& area) const;
   // Rasterises `area` into the kept raster.
   void Rasteriza(const QRect& area);
+  // The widget pixels a region of drawing units may touch.
+  QRegion PixelsDe(const QRegion& unidades) const;
 
   QPicture FFigura;
   QSize FTamanho{0, 0};
