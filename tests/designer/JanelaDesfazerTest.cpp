@@ -13,7 +13,7 @@
 #include <QTreeView>
 
 #include "../util/RegionaisTeste.h"
-#include "ArvoreFixture.h"
+#include "JanelaFixture.h"
 #include "designer/Copia.h"
 #include "designer/widgets/FormQuadrel.h"
 #include "designer/widgets/QuadroItem.h"
@@ -22,68 +22,17 @@
 namespace quadrel::teste {
 namespace {
 
-class TJanelaDesfazerTest : public ::testing::Test {
+class TJanelaDesfazerTest : public TJanelaComLayoutFixture {
  protected:
-  TRegionaisDoTeste Regionais;
-  TDialogosRoteiro Dialogos;
-  std::unique_ptr<TFormQuadrel> Janela = std::make_unique<TFormQuadrel>(Dialogos);
-  QTemporaryDir Pasta;
-
-  void SetUp() override {
-    // Item A (Left 20, Top 10, Right 60, Bottom 15) is framed at zoom 36 as (24, 11, 60, 13).
-    TloLayout layout(nullptr);
-    layout.SetPapel(TXaTipoPapel::A4);
+  // Item A (Left 20, Top 10, Right 60, Bottom 15) is framed at zoom 36 as (24, 11, 60, 13).
+  void MontaLayout(TloLayout& layout) override {
     layout.Variaveis.Linhas = {"Nome=Maria da Silva"};
     TloSessao* s = NovaSessaoEm(layout, "Corpo");
     NovoItemEm(s, 10, 20, "'A'", 5, 40);
     NovoItemEm(s, 50, 40, "Nome", 10, 60);
-    const QString caminho = Pasta.filePath("edicao.lo");
-    SalvaLayout(caminho.toStdString(), layout);
-    Janela->show();
-    Janela->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Janela.get()));
-    Janela->AbreArquivo(caminho);
   }
-  void TearDown() override {
-    Dialogos.Respostas.assign(4, false);
-    Janela->close();
-  }
-
-  TDocumento& Doc() { return Janela->Documento(); }
-  std::string Texto() { return LayoutParaTexto(*Doc().Layout()); }
-  QModelIndex NoDoTexto(const char* texto) {
-    for (const QModelIndex& i : Doc().NosItens())
-      if (static_cast<TItemLayout*>(Doc().No(i)->Objeto())->Texto.TextoVariavel == texto) return i;
-    ADD_FAILURE() << texto;
-    return {};
-  }
-  TloPosicao& Posicao(const char* texto) {
-    return static_cast<TItemLayout*>(Doc().No(NoDoTexto(texto))->Objeto())->Posicao;
-  }
-  QModelIndex LinhaInspetor(const QString& caminho, const QModelIndex& pai = {}) {
-    TModeloInspetor& m = Janela->Inspec1()->Modelo();
-    for (int i = 0; i < m.rowCount(pai); ++i) {
-      const QModelIndex filho = m.index(i, 0, pai);
-      const QString nome = m.NomeQualificado(filho);
-      if (nome == caminho) return filho.siblingAtColumn(TModeloInspetor::ColunaValor);
-      if (caminho.startsWith(nome + '.')) return LinhaInspetor(caminho, filho);
-    }
-    ADD_FAILURE() << caminho.toStdString();
-    return {};
-  }
-  TQuadroItem* Quadro() { return Janela->Panel4()->bvItem; }
-  QScrollArea* Pagina() { return Janela->Panel4()->ScrollBox1; }
   void Tecla(QWidget* alvo, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(alvo, tecla, mod);
-  }
-  // A drag of the frame from a point inside it (its own coordinates) by a distance.
-  void Arrasta(QPoint de, QPoint distancia) {
-    TQuadroItem* q = Quadro();
-    const QPoint inicio = q->mapToGlobal(de);
-    QTest::mousePress(q, Qt::LeftButton, {}, de);
-    for (int passo = 1; passo <= 4; ++passo)
-      QTest::mouseMove(q, q->mapFromGlobal(inicio + distancia * passo / 4));
-    QTest::mouseRelease(q, Qt::LeftButton, {}, q->mapFromGlobal(inicio + distancia));
   }
 };
 

@@ -6,7 +6,7 @@
 #include <QTreeView>
 
 #include "../util/RegionaisTeste.h"
-#include "ArvoreFixture.h"
+#include "JanelaFixture.h"
 #include "designer/widgets/FormQuadrel.h"
 #include "designer/widgets/QuadroItem.h"
 #include "designer/widgets/VisaoPagina.h"
@@ -15,56 +15,17 @@
 namespace quadrel::teste {
 namespace {
 
-class TJanelaEdicaoTest : public ::testing::Test {
+class TJanelaEdicaoTest : public TJanelaComLayoutFixture {
  protected:
-  TRegionaisDoTeste Regionais;
-  TDialogosRoteiro Dialogos;
-  std::unique_ptr<TFormQuadrel> Janela = std::make_unique<TFormQuadrel>(Dialogos);
-  QTemporaryDir Pasta;
-
-  void SetUp() override {
-    // Item A (Left 20, Top 10, Right 60, Bottom 15) framed at zoom 36 as (24, 11, 60, 13); a
-    // small item B lies inside a large item C.
-    TloLayout layout(nullptr);
-    layout.SetPapel(TXaTipoPapel::A4);
+  // Item A (Left 20, Top 10, Right 60, Bottom 15) framed at zoom 36 as (24, 11, 60, 13); a small
+  // item B lies inside a large item C.
+  void MontaLayout(TloLayout& layout) override {
     TloSessao* s = NovaSessaoEm(layout, "Corpo");
     NovoItemEm(s, 10, 20, "'A'", 5, 40);
     NovoItemEm(s, 50, 40, "'C'", 40, 60);
     NovoItemEm(s, 60, 50, "'B'", 5, 10);
-    const QString caminho = Pasta.filePath("edicao.lo");
-    SalvaLayout(caminho.toStdString(), layout);
-    Janela->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Janela.get()));
-    Janela->AbreArquivo(caminho);
   }
-  void TearDown() override {
-    Dialogos.Respostas.assign(4, false);
-    Janela->close();
-  }
-
-  TDocumento& Doc() { return Janela->Documento(); }
   QStandardItem* Secao() { return Doc().Raiz()->child(0); }
-  QModelIndex NoDoTexto(const char* texto) {
-    for (const QModelIndex& i : Doc().NosItens())
-      if (static_cast<TItemLayout*>(Doc().No(i)->Objeto())->Texto.TextoVariavel == texto) return i;
-    ADD_FAILURE() << texto;
-    return {};
-  }
-  TItemLayout& Item(const char* texto) {
-    return *static_cast<TItemLayout*>(Doc().No(NoDoTexto(texto))->Objeto());
-  }
-  QModelIndex LinhaInspetor(const QString& caminho, const QModelIndex& pai = {}) {
-    TModeloInspetor& m = Janela->Inspec1()->Modelo();
-    for (int i = 0; i < m.rowCount(pai); ++i) {
-      const QModelIndex filho = m.index(i, 0, pai);
-      const QString nome = m.NomeQualificado(filho);
-      if (nome == caminho) return filho.siblingAtColumn(TModeloInspetor::ColunaValor);
-      if (caminho.startsWith(nome + '.')) return LinhaInspetor(caminho, filho);
-    }
-    ADD_FAILURE() << caminho.toStdString();
-    return {};
-  }
-  TQuadroItem* Quadro() { return Janela->Panel4()->bvItem; }
 };
 
 TEST_F(TJanelaEdicaoTest, SelectionFramesItemsOnlyAndBindsTheInspector) {
@@ -106,13 +67,7 @@ TEST_F(TJanelaEdicaoTest, NewPaperRedrawsThePageAtItsSize) {
 
 TEST_F(TJanelaEdicaoTest, DraggingTheFrameStoresThePosition) {
   Doc().Seleciona(NoDoTexto("'A'"));
-  TQuadroItem* q = Quadro();
-  const QPoint inicio = q->mapToGlobal(QPoint(30, 6));
-  QTest::mousePress(q, Qt::LeftButton, {}, q->mapFromGlobal(inicio));
-  // Positions in screen coordinates, as the frame moves under the pointer.
-  QTest::mouseMove(q, q->mapFromGlobal(inicio + QPoint(5, 0)));
-  QTest::mouseMove(q, q->mapFromGlobal(inicio + QPoint(10, 0)));
-  QTest::mouseRelease(q, Qt::LeftButton, {}, q->mapFromGlobal(inicio + QPoint(10, 0)));
+  Arrasta(QPoint(30, 6), QPoint(10, 0));
   // Frame left 34 at zoom 36: (34 + 3) / 36 x 100 / 3.78 = 27.19 -> 27.2; the unmoved top snaps
   // to (11 + 3) / 36 x 100 / 3.78 = 10.29 -> 10.3.
   const TloPosicao& p = Item("'A'").Posicao;
