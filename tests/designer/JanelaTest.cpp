@@ -48,6 +48,13 @@ TEST_F(TJanelaTest, CompositionOfTheWindow) {
   EXPECT_EQ(Janela->objectName(), "FormQuadrel");
   EXPECT_EQ(Janela->windowTitle(), "Quadrel");
   EXPECT_EQ(Janela->frameGeometry().size(), QSize(773, 568));
+  const TXaRelatorio& relatorio = Janela->XaRelatorio1();
+  EXPECT_EQ(relatorio.Papel(), TXaTipoPapel::A4);
+  EXPECT_EQ(relatorio.Orientacao(), poRetrato);
+  EXPECT_DOUBLE_EQ(relatorio.PagAlturaMM(), 296.99966);
+  EXPECT_DOUBLE_EQ(relatorio.PagLarguraMM(), 209.99958);
+  EXPECT_EQ(relatorio.Tipo, trGrafico);
+  EXPECT_EQ(relatorio.CodigosControle.SaltoPagina, "12");
   for (const char* nome :
        {"Panel1", "Panel2", "tvItens", "Splitter1", "Inspec1", "Splitter2", "Panel4"}) {
     SCOPED_TRACE(nome);

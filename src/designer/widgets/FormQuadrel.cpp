@@ -32,7 +32,12 @@ constexpr int kRecuoArvore = 15;
 }  // namespace
 
 TFormQuadrel::TFormQuadrel(IDialogos& dialogos, QWidget* pai)
-    : QWidget(pai), FDialogos(dialogos), FDocumento(dialogos) {
+    : QWidget(pai),
+      FDialogos(dialogos),
+      FDocumento(dialogos),
+      FXaRelatorio1(std::make_unique<TXaRelatorio>(nullptr)) {
+  FXaRelatorio1->SetPapel(TXaTipoPapel::A4);
+  FXaRelatorio1->SetOrientacao(poRetrato);
   setObjectName(QStringLiteral("FormQuadrel"));
   setWindowTitle(QStringLiteral("Quadrel"));
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

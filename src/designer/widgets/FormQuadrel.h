@@ -4,11 +4,13 @@
 // lays out the controls, turns clicks and keys into commands and reports their errors.
 #include <QAction>
 #include <QWidget>
+#include <memory>
 
 #include "designer/Documento.h"
 #include "designer/widgets/Icones.h"
 #include "designer/widgets/Inspetor.h"
 #include "designer/widgets/PainelPagina.h"
+#include "render/Relatorio.h"
 
 class QKeyEvent;
 class QSplitter;
@@ -32,6 +34,7 @@ class TFormQuadrel : public QWidget {
 
   QTreeView* tvItens() const { return FtvItens; }
   TInspetor* Inspec1() const { return FInspec1; }
+  TXaRelatorio& XaRelatorio1() const { return *FXaRelatorio1; }
   TPainelPagina* Panel4() const { return FPanel4; }
 
  public slots:
@@ -103,6 +106,9 @@ class TFormQuadrel : public QWidget {
   TPainelPagina* FPanel4 = nullptr;
   QAction* FacSalvar = nullptr;
   bool FJaMostrada = false;
+  // The window's report component: an A4 portrait graphic page with the default control codes.
+  // No command of the designer uses it; it is kept for programs that drive the window.
+  std::unique_ptr<TXaRelatorio> FXaRelatorio1;
 };
 
 }  // namespace quadrel
