@@ -228,6 +228,7 @@ class TAnalisador {
     TLinhaBloco l;
     ExigeSimbolo();
     l.Linha = FLinhaToken;
+    l.Nomes.reserve(4);  // paths run up to "Texto.Fonte.Style": one allocation, not three
     l.Nomes.push_back(FValor);
     Avanca();
     while (EhCaractere('.')) {

@@ -31,6 +31,13 @@ int ComparaNome(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// Case-insensitive (ASCII) hash of a name, for the table's buckets.
+std::size_t HashNome(std::string_view nome) {
+  std::size_t h = 14695981039346656037ull;
+  for (char c : nome) h = (h ^ static_cast<unsigned char>(Minuscula(c))) * 1099511628211ull;
+  return h;
+}
+
 struct TTabela {
   struct TChave {
     std::string_view Nome;  // measured once: lookups run per path segment of every file line
@@ -38,21 +45,35 @@ struct TTabela {
   };
   std::vector<TPropriedade> Lista;
   std::vector<const TPropriedade*> PorNome;
-  std::vector<TChave> Chaves;  // in the order of PorNome
+  // Open addressing, at most half full: a file line's names are found without a sorted search's
+  // string comparisons.
+  std::vector<TChave> Baldes;
 
   explicit TTabela(std::vector<TPropriedade> lista) : Lista(std::move(lista)) {
     for (const TPropriedade& p : Lista) PorNome.push_back(&p);
     std::sort(PorNome.begin(), PorNome.end(), [](const TPropriedade* a, const TPropriedade* b) {
       return ComparaNome(a->Nome, b->Nome) < 0;
     });
-    for (const TPropriedade* p : PorNome) Chaves.push_back({p->Nome, p});
+    std::size_t n = 8;
+    while (n < 2 * PorNome.size()) n *= 2;
+    Baldes.assign(n, TChave{{}, nullptr});
+    for (const TPropriedade* p : PorNome) {
+      std::size_t i = HashNome(p->Nome) & (n - 1);
+      while (Baldes[i].Propriedade != nullptr) {
+        if (ComparaNome(Baldes[i].Nome, p->Nome) == 0) break;  // the first of a name wins
+        i = (i + 1) & (n - 1);
+      }
+      if (Baldes[i].Propriedade == nullptr) Baldes[i] = {p->Nome, p};
+    }
   }
 
   const TPropriedade* Procura(std::string_view nome) const {
-    auto it = std::lower_bound(
-        Chaves.begin(), Chaves.end(), nome,
-        [](const TChave& c, std::string_view n) { return ComparaNome(c.Nome, n) < 0; });
-    return (it != Chaves.end() && ComparaNome(it->Nome, nome) == 0) ? it->Propriedade : nullptr;
+    const std::size_t mascara = Baldes.size() - 1;
+    for (std::size_t i = HashNome(nome) & mascara; Baldes[i].Propriedade != nullptr;
+         i = (i + 1) & mascara)
+      if (Baldes[i].Nome.size() == nome.size() && ComparaNome(Baldes[i].Nome, nome) == 0)
+        return Baldes[i].Propriedade;
+    return nullptr;
   }
 };
 
