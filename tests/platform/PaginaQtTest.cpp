@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -230,43 +229,6 @@ TEST_F(GravaPaginaQt, FileSizeLimitFailsEveryKindAndKeepsThePreviousPage) {
     try {
       teste::TLimiteTamanho limite(64);
       GravaPagina(alvo, f.Formato, {100, 50}, Moldura);
-      ADD_FAILURE();
-    } catch (const EArquivo& e) {
-      EXPECT_EQ(e.Mensagem(), "Cannot write file \"" + alvo + "\". File too large");
-    }
-    EXPECT_EQ(Le(alvo), "antes");
-    EXPECT_EQ(QDir(FPasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    QFile::remove(QString::fromStdString(alvo));
-  }
-}
-
-// Pages larger than one block of the writer, so the limit is met while the encoder still writes.
-TEST_F(GravaPaginaQt, FileSizeLimitMetMidPageFailsEveryKindAndKeepsThePreviousPage) {
-  const auto muitos = [](ISuperficie& s) {
-    unsigned semente = 12345;
-    for (int i = 0; i < 12000; ++i) {
-      semente = semente * 1103515245u + 12345u;
-      const int x = static_cast<int>(semente >> 8) % 3700,
-                y = static_cast<int>(semente >> 4) % 3700;
-      s.DefineCaneta(psSolid, 1 + i % 5, static_cast<TColor>(semente & 0xFFFFFF));
-      s.Retangulo({x, y, x + 7 + i % 90, y + 5 + i % 70});
-    }
-  };
-  const TPaginaMM pagina{1000, 1000};
-  for (const auto& f : kFormatos) {
-    SCOPED_TRACE(f.Nome);
-    const std::string alvo = Caminho(f.Nome);
-    GravaPagina(alvo, f.Formato, pagina, muitos);
-    const qint64 inteiro = QFileInfo(QString::fromStdString(alvo)).size();
-    ASSERT_GT(inteiro, 2 * 65536);
-    {
-      QFile a(QString::fromStdString(alvo));
-      ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-      a.write("antes");
-    }
-    try {
-      teste::TLimiteTamanho limite(static_cast<rlim_t>(inteiro / 2));
-      GravaPagina(alvo, f.Formato, pagina, muitos);
       ADD_FAILURE();
     } catch (const EArquivo& e) {
       EXPECT_EQ(e.Mensagem(), "Cannot write file \"" + alvo + "\". File too large");

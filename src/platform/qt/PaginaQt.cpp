@@ -11,9 +11,6 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <string>
-#include <string_view>
 
 #include "file/ArquivoSistema.h"
 #include "model/Papel.h"
@@ -64,69 +61,6 @@ void Desenha(QPainter& painter, const TDesenhoPagina& desenho) {
 // Sizes come from the layout file: a page beyond what a 32-bit image could ever hold (2 GB) is
 // refused before memory is asked for, rather than left to the system's mercy.
 constexpr long long kMaximoPixelsPng = 1LL << 29;
-
-// The encoders' output device: bytes gathered in blocks and handed to the atomic writer. A failed
-// write cannot travel through Qt's encoders as an exception, so it is kept, the encoder is told
-// the write failed, and the failure is raised again once the encoder has returned.
-class TSaidaAtomica : public QIODevice {
- public:
-  explicit TSaidaAtomica(TGravacaoAtomica& arquivo) : FArquivo(arquivo) {
-    FBloco.reserve(kTamanhoBloco);
-    open(QIODevice::WriteOnly);
-  }
-
-  bool isSequential() const override { return true; }
-
-  // Writes what is gathered; raises the first failure of any write.
-  void Esvazia() {
-    RelancaFalha();
-    Entrega();
-    RelancaFalha();
-  }
-
-  void RelancaFalha() const {
-    if (FFalha) std::rethrow_exception(FFalha);
-  }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-
-  qint64 writeData(const char* dados, qint64 tamanho) override {
-    if (FFalha) return -1;
-    const auto n = static_cast<std::size_t>(tamanho);
-    if (FBloco.size() + n > kTamanhoBloco) {
-      Entrega();
-      if (FFalha) return -1;
-    }
-    if (n >= kTamanhoBloco) {
-      try {
-        FArquivo.Escreve(std::string_view(dados, n));
-      } catch (...) {
-        FFalha = std::current_exception();
-        return -1;
-      }
-    } else {
-      FBloco.append(dados, n);
-    }
-    return tamanho;
-  }
-
- private:
-  static constexpr std::size_t kTamanhoBloco = 64 * 1024;
-  TGravacaoAtomica& FArquivo;
-  std::string FBloco;
-  std::exception_ptr FFalha;
-
-  void Entrega() {
-    if (FBloco.empty() || FFalha) return;
-    try {
-      FArquivo.Escreve(FBloco);
-    } catch (...) {
-      FFalha = std::current_exception();
-    }
-    FBloco.clear();
-  }
-};
 
 void GravaPng(QIODevice& saida, const TTamanho& unidades, int resolucao,
               const TDesenhoPagina& desenho) {
@@ -211,28 +145,31 @@ void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
 void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
                  const TDesenhoPagina& desenho, int resolucaoPng) {
   const TTamanho u = UnidadesDaPagina(pagina);
-  // Opened first, so a protected target is refused before anything is drawn. The encoders write
-  // straight into the one atomic writer, which checks every write and the sync (QSaveFile does
-  // not report a failed final flush); a 10,000-item PDF is not held in memory a second time.
+  // Opened first, so a protected target is refused before anything is drawn. The page is
+  // encoded in memory and handed to the one atomic writer, which checks every write and the
+  // sync (QSaveFile does not report a failed final flush).
   TGravacaoAtomica arquivo(caminho);
-  TSaidaAtomica saida(arquivo);
-  try {
-    switch (formato) {
-      case soPng:
-        GravaPng(saida, u, resolucaoPng, desenho);
-        break;
-      case soSvg:
-        GravaSvg(saida, pagina, u, desenho);
-        break;
-      case soPdf:
-        GravaPdf(saida, pagina, u, desenho);
-        break;
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    try {
+      switch (formato) {
+        case soPng:
+          GravaPng(buffer, u, resolucaoPng, desenho);
+          break;
+        case soSvg:
+          GravaSvg(buffer, pagina, u, desenho);
+          break;
+        case soPdf:
+          GravaPdf(buffer, pagina, u, desenho);
+          break;
+      }
+    } catch (const EArquivo& e) {
+      FalhaGravacao(caminho, e.what());
     }
-  } catch (const EArquivo& e) {
-    saida.RelancaFalha();
-    FalhaGravacao(caminho, e.what());
   }
-  saida.Esvazia();
+  arquivo.Escreve(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   arquivo.Confirma();
 }
 
