@@ -327,8 +327,7 @@ class TAnalisador {
     long double v = 0;
     const char* fim = FValor.data() + FValor.size();
     auto [p, ec] = std::from_chars(FValor.data(), fim, v);
-    if (ec != std::errc() || p != fim)
-      ErroLinha("'" + FValor + "' is not a valid floating point value");
+    if (ec != std::errc() || p != fim) ErroLinha(MensagemRealInvalido(FValor));
     return v;
   }
 };

@@ -237,7 +237,7 @@ double ValorNumerico(const std::string& texto) {
     if (acumulado.find_first_not_of('0') != ponto) {
       std::string mostrado = acumulado;
       if (ponto != std::string::npos) mostrado[ponto] = decimal;
-      throw EConversao("'" + mostrado + "' is not a valid floating point value");
+      throw EConversao(MensagemRealInvalido(mostrado));
     }
     v = 0;
   }
