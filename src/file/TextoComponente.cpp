@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "file/LeitorBloco.h"
-#include "file/NomesSemCaixa.h"
 #include "file/PontoFlutuante.h"
 #include "model/Layout.h"
 #include "model/NomesCores.h"
 #include "model/Propriedades.h"
 #include "model/TextoValor.h"
 #include "util/Erro.h"
+#include "util/Texto.h"
 #include "util/Win1252.h"
 
 namespace quadrel {
@@ -150,10 +150,6 @@ class TEscritor {
   throw ELeitura(kMensagemValorInvalido);
 }
 
-bool MesmoNome(const std::string& a, const char* b) {
-  return MesmoNomeAscii(a, b);
-}
-
 std::int64_t Inteiro32(const TValorBloco& v) {
   if (v.Tipo != TValorBloco::vbInteiro || v.Inteiro < std::numeric_limits<std::int32_t>::min() ||
       v.Inteiro > std::numeric_limits<std::int32_t>::max())
@@ -162,10 +158,9 @@ std::int64_t Inteiro32(const TValorBloco& v) {
 }
 
 std::int64_t Membro(const TPropriedade& p, const std::string& nome) {
-  if (p.InfoTipo != nullptr)
-    for (std::size_t i = 0; i < p.InfoTipo->Membros.size(); ++i)
-      if (MesmoNome(nome, p.InfoTipo->Membros[i])) return static_cast<std::int64_t>(i);
-  ValorInvalido();
+  const int i = p.InfoTipo != nullptr ? ProcuraMembro(*p.InfoTipo, nome) : -1;
+  if (i < 0) ValorInvalido();
+  return i;
 }
 
 // Strings are moved out of the parsed block: a long value is never held three times.
@@ -191,8 +186,8 @@ TValorPropriedade Converte(const TPropriedade& p, TValorBloco& v) {
       return Inteiro32(v) & 0xFF;
     case tpBooleano:
       if (v.Tipo != TValorBloco::vbIdentificador) ValorInvalido();
-      if (MesmoNome(v.Texto, "False")) return std::int64_t{0};
-      if (MesmoNome(v.Texto, "True")) return std::int64_t{1};
+      if (MesmoNomeAscii(v.Texto, "False")) return std::int64_t{0};
+      if (MesmoNomeAscii(v.Texto, "True")) return std::int64_t{1};
       ValorInvalido();
     case tpEnumeracao:
       if (v.Tipo != TValorBloco::vbIdentificador) ValorInvalido();
