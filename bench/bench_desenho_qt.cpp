@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "MainQt.h"
 #include "platform/qt/PaginaQt.h"
-#include "platform/qt/Plataforma.h"
 #include "platform/qt/SuperficieQt.h"
 #include "render/Composicao.h"
 
@@ -79,13 +79,5 @@ BENCHMARK(BM_GravaPaginaPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 }  // namespace quadrel
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QGuiApplication aplicacao(qtArgc, argv);
-  quadrel::IniciaPlataforma();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quadrel::ExecutaBenchmarksQt<QGuiApplication>(argc, argv);
 }

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "MainQt.h"
 #include "designer/Documento.h"
 #include "designer/widgets/FormQuadrel.h"
 #include "file/ArquivoLayout.h"
-#include "platform/qt/Plataforma.h"
 
 namespace quadrel {
 namespace {
@@ -100,11 +100,5 @@ BENCHMARK(BM_ExclusaoComRedesenho<false>)
 }  // namespace quadrel
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  quadrel::IniciaPlataforma();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quadrel::ExecutaBenchmarksQt<QApplication>(argc, argv);
 }

@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <string>
 
+#include "MainQt.h"
 #include "designer/widgets/PainelPagina.h"
 #include "designer/widgets/VisaoPagina.h"
 #include "model/Layout.h"
-#include "platform/qt/Plataforma.h"
 
 namespace quadrel {
 namespace {
@@ -46,12 +46,12 @@ struct TPaginaEditada {
   }
 };
 
-// The edit moves one item, as a frame drag does; the panel is shown and painted at once. The
-// view rasterises what a paint exposes, and a redraw keeps the raster but where the drawing
-// changed, so the repaint is where that part is drawn: the time runs until the page can be
-// seen.
-void BM_RedesenhoAposEdicao(benchmark::State& state) {
-  TPaginaEditada pagina;
+// Redraws the page after each edit at the zoom of the benchmark's argument, the panel shown and
+// painted at once. The view rasterises what a paint exposes, and a redraw keeps the raster but
+// where the drawing changed, so the repaint is where that part is drawn: the time runs until the
+// page can be seen.
+template <typename FEdicao>
+void MedeRedesenho(benchmark::State& state, TPaginaEditada& pagina, FEdicao edita) {
   TPainelPagina painel;
   painel.resize(900, 740);
   painel.ComboZoom->setEditText(QString::number(state.range(0)));
@@ -59,10 +59,16 @@ void BM_RedesenhoAposEdicao(benchmark::State& state) {
   QApplication::processEvents();
   int passo = 0;
   for (auto _ : state) {
-    pagina.editado->Posicao.Top = 10 + (++passo % 2);
+    edita(++passo % 2);
     painel.DesenhaPagina(&pagina.layout);
     painel.Image1->repaint();  // a redraw repaints the picture; its panel stays in place
   }
+}
+
+// The edit moves one item, as a frame drag does.
+void BM_RedesenhoAposEdicao(benchmark::State& state) {
+  TPaginaEditada pagina;
+  MedeRedesenho(state, pagina, [&](int n) { pagina.editado->Posicao.Top = 10 + n; });
 }
 BENCHMARK(BM_RedesenhoAposEdicao)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -70,17 +76,7 @@ BENCHMARK(BM_RedesenhoAposEdicao)->Arg(36)->Arg(100)->Unit(benchmark::kMilliseco
 // the whole visible part is rasterised again.
 void BM_RedesenhoCompleto(benchmark::State& state) {
   TPaginaEditada pagina;
-  TPainelPagina painel;
-  painel.resize(900, 740);
-  painel.ComboZoom->setEditText(QString::number(state.range(0)));
-  painel.show();
-  QApplication::processEvents();
-  int passo = 0;
-  for (auto _ : state) {
-    pagina.layout.MargemSuperiorMM = 5 + (++passo % 2);
-    painel.DesenhaPagina(&pagina.layout);
-    painel.Image1->repaint();
-  }
+  MedeRedesenho(state, pagina, [&](int n) { pagina.layout.MargemSuperiorMM = 5 + n; });
 }
 BENCHMARK(BM_RedesenhoCompleto)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -88,11 +84,5 @@ BENCHMARK(BM_RedesenhoCompleto)->Arg(36)->Arg(100)->Unit(benchmark::kMillisecond
 }  // namespace quadrel
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  quadrel::IniciaPlataforma();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return quadrel::ExecutaBenchmarksQt<QApplication>(argc, argv);
 }
