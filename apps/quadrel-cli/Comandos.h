@@ -41,6 +41,15 @@ void EscreveSaida(const std::string& win1252);
 // misuse (EUso).
 std::vector<std::string> Posicionais(const std::vector<std::string>& args);
 
+// The --help lines of the value options both page commands take, joined to their help texts at
+// compile time (the help is a string literal).
+#define QUADREL_AJUDA_VALORES_PAGINA                                                    \
+  "  --evaluate        evaluate the item texts: expressions, masks\n"                   \
+  "  --sample          take the NAME=VALUE lines of the layout's Variaveis as values "  \
+  "(implies --evaluate)\n"                                                              \
+  "  --var NAME=VALUE  a variable's value; repeatable, the first line of a name wins, " \
+  "and every --var wins over --sample\n"
+
 // What a page command may take besides --var, which every page command takes.
 enum TOpcaoPagina : unsigned {
   opAvaliacao = 1,  // --evaluate and --sample

@@ -73,12 +73,7 @@ const TRegistraComando kRegistro(
      "alignment and text. A graphic layout has no rows: draw it with render.\n"
      "\n"
      "Without --evaluate the rows hold the item texts as written.\n"
-     "\n"
-     "  --evaluate        evaluate the item texts: expressions, masks\n"
-     "  --sample          take the NAME=VALUE lines of the layout's Variaveis as values (implies "
-     "--evaluate)\n"
-     "  --var NAME=VALUE  a variable's value; repeatable, the first line of a name wins, and "
-     "every --var wins over --sample\n"
+     "\n" QUADREL_AJUDA_VALORES_PAGINA
      "  --section NAME    only the section of exactly that name; an unknown name fails",
      ExecutaRaw});
 

@@ -52,12 +52,7 @@ const TRegistraComando kRegistro(
      "\n"
      "Without --evaluate the item texts are drawn as written, as the designer shows them; "
      "barcodes, pictures named by the text and #NOTNULL tests are evaluated always.\n"
-     "\n"
-     "  --evaluate        evaluate the item texts: expressions, masks\n"
-     "  --sample          take the NAME=VALUE lines of the layout's Variaveis as values (implies "
-     "--evaluate)\n"
-     "  --var NAME=VALUE  a variable's value; repeatable, the first line of a name wins, and "
-     "every --var wins over --sample\n"
+     "\n" QUADREL_AJUDA_VALORES_PAGINA
      "  --section NAME    draw only the section of exactly that name; an unknown name fails\n"
      "  --dpi N           pixels per inch of a PNG (1 to 1200; default 96)",
      ExecutaRender});
