@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 
+#include "designer/NoArvore.h"
 #include "file/ArquivoLayout.h"
 #include "model/Layout.h"
 #include "platform/qt/Plataforma.h"
@@ -59,14 +60,8 @@ TCopiaLida LeCopia(std::string_view texto) {
     throw ELeitura(kMensagemCopiaInvalida);
   }
   // Only the designer's own shape pastes: sections of items, items of nothing.
-  for (const auto& s : copia.Sessoes) {
-    if (dynamic_cast<TloSessao*>(s.get()) == nullptr) throw ELeitura(kMensagemCopiaInvalida);
-    for (int i = 0; i < s->ComponentCount(); ++i) {
-      const TComponent* item = s->Components(i);
-      if (dynamic_cast<const TItemLayout*>(item) == nullptr || item->ComponentCount() != 0)
-        throw ELeitura(kMensagemCopiaInvalida);
-    }
-  }
+  for (const auto& s : copia.Sessoes)
+    if (!SessaoDeItens(*s)) throw ELeitura(kMensagemCopiaInvalida);
   return copia;
 }
 

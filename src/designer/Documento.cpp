@@ -21,15 +21,8 @@ std::string CaminhoDoSistema(const QString& caminho) {
 // anything else would be misread, so such a file does not open.
 bool TemFormaDeLayout(const TComponent& raiz) {
   if (dynamic_cast<const TloLayout*>(&raiz) == nullptr) return false;
-  for (int s = 0; s < raiz.ComponentCount(); ++s) {
-    const TComponent* secao = raiz.Components(s);
-    if (dynamic_cast<const TloSessao*>(secao) == nullptr) return false;
-    for (int i = 0; i < secao->ComponentCount(); ++i) {
-      const TComponent* item = secao->Components(i);
-      if (dynamic_cast<const TItemLayout*>(item) == nullptr || item->ComponentCount() != 0)
-        return false;
-    }
-  }
+  for (int s = 0; s < raiz.ComponentCount(); ++s)
+    if (!SessaoDeItens(*raiz.Components(s))) return false;
   return true;
 }
 

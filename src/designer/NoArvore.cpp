@@ -71,6 +71,16 @@ std::string TextoTree(const TItemLayout& item) {
   return s + ' ' + item.Texto.TextoVariavel;
 }
 
+bool SessaoDeItens(const TComponent& objeto) {
+  if (dynamic_cast<const TloSessao*>(&objeto) == nullptr) return false;
+  for (int i = 0; i < objeto.ComponentCount(); ++i) {
+    const TComponent* item = objeto.Components(i);
+    if (dynamic_cast<const TItemLayout*>(item) == nullptr || item->ComponentCount() != 0)
+      return false;
+  }
+  return true;
+}
+
 int tvItensCompare(const TNoArvore& no1, const TNoArvore& no2) {
   if (no1.Nivel() != 2 || no2.Nivel() != 2) return 0;
   const TloPosicao& p1 = static_cast<const TItemLayout*>(no1.Objeto())->Posicao;

@@ -35,6 +35,10 @@ class TNoArvore : public QStandardItem {
 // with spaces to 8 characters, then one space and the item's text as stored (Windows-1252).
 std::string TextoTree(const TItemLayout& item);
 
+// Whether the tree can show the object as a section: a section whose components are all items
+// owning nothing. Files and pastes of any other shape are refused, as they would be misread.
+bool SessaoDeItens(const TComponent& objeto);
+
 // The item order: by Top, then Left; nodes that are not both items compare equal (0).
 int tvItensCompare(const TNoArvore& no1, const TNoArvore& no2);
 
