@@ -69,12 +69,8 @@ QRect GeometriaQuadroItem(const TloPosicao& p, const TMargensMM& m, int zoom) {
   const long double top = static_cast<long double>(p.Top) + m.Superior;
   const long double left = static_cast<long double>(p.Left) + m.Esquerda;
   return {PixelsDeMM(left, zoom) - 3, PixelsDeMM(top, zoom) - 3,
-          static_cast<int>(ArredondaPar((static_cast<long double>(p.Right) - p.Left) *
-                                        PixelsPorMM() * zoom / 100)) +
-              6,
-          static_cast<int>(ArredondaPar((static_cast<long double>(p.Bottom) - p.Top) *
-                                        PixelsPorMM() * zoom / 100)) +
-              6};
+          PixelsDeMM(static_cast<long double>(p.Right) - p.Left, zoom) + 6,
+          PixelsDeMM(static_cast<long double>(p.Bottom) - p.Top, zoom) + 6};
 }
 
 void PosicionaPeloQuadro(const QRect& quadro, const TMargensMM& m, int zoom, TloPosicao& p) {
