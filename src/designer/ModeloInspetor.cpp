@@ -220,15 +220,11 @@ QVariant TModeloInspetor::data(const QModelIndex& indice, int papel) const {
     case Qt::ToolTipRole:
       return valor ? TextoValor(*l) : QString::fromLatin1(l->Nome);
     case Qt::EditRole:
+    case Qt::AccessibleTextRole:
       if (!valor) return QString::fromLatin1(l->Nome);
       if (editor == TEditorInspetor::eiLinhas)
         return LinhasQt(*static_cast<const TStringList*>(l->SubObjeto()));
       return TextoValor(*l);
-    case Qt::AccessibleTextRole:
-      if (!valor) return QString::fromLatin1(l->Nome);
-      return editor == TEditorInspetor::eiLinhas
-                 ? LinhasQt(*static_cast<const TStringList*>(l->SubObjeto()))
-                 : TextoValor(*l);
     case Qt::AccessibleDescriptionRole:
       return NomeQualificado(indice);
     case Qt::FontRole: {
