@@ -29,12 +29,6 @@ QWidget* Barra(QWidget* pai, const char* nome) {
   barra->setFixedHeight(kAlturaBarra);
   return barra;
 }
-
-// Releases the entries however the drawing ends.
-struct TListaRAWLiberada {
-  TListaRAW Lista;
-  ~TListaRAWLiberada() { LiberaListaRAW(Lista); }
-};
 }  // namespace
 
 TPainelPagina::TPainelPagina(QWidget* parent) : QWidget(parent) {
@@ -151,8 +145,8 @@ void TPainelPagina::DesenhaPagina(const TloLayout* layout, const TContextoDesenh
   const QSize tamanho = TamanhoFiguraPagina(*layout);
   TGravacaoPagina gravacao(tamanho);
   {
-    TListaRAWLiberada raw;
-    DesenhaLayout(*layout, "", &gravacao.Superficie(), &raw.Lista, avaliaTexto, 0.0, contexto);
+    TListaRAW raw;
+    DesenhaLayout(*layout, "", &gravacao.Superficie(), &raw, avaliaTexto, 0.0, contexto);
   }
   gravacao.Entrega(*Image1);
   DimensionaTela();
