@@ -180,6 +180,14 @@ void TSuperficieListada::DefineFonte(const TDescricaoFonte& descricao) {
   FLista.FChamadas.emplace_back(TListaDesenho::TFonte{descricao});
 }
 
+TDescricaoFonte TSuperficieListada::FonteAtual() const {
+  return FDestino.FonteAtual();
+}
+
+TTamanho TSuperficieListada::MedeTexto(std::string_view texto) {
+  return FDestino.MedeTexto(texto);
+}
+
 void TSuperficieListada::EscreveTexto(int x, int y, const TRetangulo& recorte,
                                       std::string_view texto) {
   FDestino.EscreveTexto(x, y, recorte, texto);
@@ -203,8 +211,10 @@ void TSuperficieListada::RetanguloArredondado(const TRetangulo& r, int larguraCa
 }
 
 void TSuperficieListada::DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) {
+  if (!FLista.FImagens.contains(arquivo))
+    FDestino.ConheceImagem(arquivo,
+                           FLista.FImagens.emplace(arquivo, CarregaImagem(arquivo)).first->second);
   FDestino.DesenhaImagem(destino, arquivo);
-  if (!FLista.FImagens.contains(arquivo)) FLista.FImagens.emplace(arquivo, CarregaImagem(arquivo));
   FLista.FChamadas.emplace_back(TListaDesenho::TImagem{destino, arquivo});
 }
 

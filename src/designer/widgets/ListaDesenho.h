@@ -83,16 +83,17 @@ class TListaDesenho {
 // a list.
 class TSuperficieListada : public ISuperficie {
  public:
-  // Both must outlive this surface.
-  TSuperficieListada(ISuperficie& destino, TListaDesenho& lista)
+  // Both must outlive this surface. The destination learns each picture from the list, so a
+  // file is read once per drawing.
+  TSuperficieListada(TSuperficieQt& destino, TListaDesenho& lista)
       : FDestino(destino), FLista(lista) {}
 
   void DefinePincelVazio() override;
   void DefineCaneta(TPenStyle estilo, int largura, TColor cor) override;
   void DefineFonte(const TFont& fonte) override;
   void DefineFonte(const TDescricaoFonte& descricao) override;
-  TDescricaoFonte FonteAtual() const override { return FDestino.FonteAtual(); }
-  TTamanho MedeTexto(std::string_view texto) override { return FDestino.MedeTexto(texto); }
+  TDescricaoFonte FonteAtual() const override;
+  TTamanho MedeTexto(std::string_view texto) override;
   void EscreveTexto(int x, int y, const TRetangulo& recorte, std::string_view texto) override;
   void Linha(TPonto de, TPonto para) override;
   void Retangulo(const TRetangulo& r) override;
@@ -101,7 +102,7 @@ class TSuperficieListada : public ISuperficie {
   void DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) override;
 
  private:
-  ISuperficie& FDestino;
+  TSuperficieQt& FDestino;
   TListaDesenho& FLista;
   // The last font in the list: a font set again is not kept.
   TDescricaoFonte FUltimaFonte;
