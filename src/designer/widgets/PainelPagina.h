@@ -105,8 +105,8 @@ class TPainelPagina : public QWidget {
   template <typename F>
   void Relatando(F&& manipulador);
 
-  QWidget* FConteudo;
-  IDialogos* FDialogos = nullptr;  // what ScrollBox1 scrolls: the grey ground under the page panel
+  QWidget* FConteudo;  // what ScrollBox1 scrolls: the grey ground under the page panel
+  IDialogos* FDialogos = nullptr;
 };
 
 }  // namespace quadrel
