@@ -111,9 +111,7 @@ void TDocumento::PreencheArvore(TloLayout& layout) {
   auto* raiz = new TNoArvore(&layout, TextoQt(layout.Nome));
   for (int s = 0; s < layout.ComponentCount(); ++s) {
     auto* secao = static_cast<TloSessao*>(layout.Components(s));
-    TNoArvore* no = NoDaSessao(*secao, TextoQt(secao->Nome));
-    raiz->appendRow(no);
-    OrdenaItens(no);  // levels count once the node hangs under the root
+    InsereNoDaSessao(*raiz, s, *secao, TextoQt(secao->Nome));
   }
   FModelo.appendRow(raiz);
 }

@@ -146,9 +146,9 @@ class TDocumento : public QObject {
   void GuardaEstadoSelecionado();
   // AlterouPropriedade's refresh: mark, relabel, re-sort, redraw.
   void AtualizaSelecionado();
-  // A section's node with its items' nodes, unsorted: the item order needs the node's level,
-  // known once it hangs under the root.
-  TNoArvore* NoDaSessao(TloSessao& secao, const QString& rotulo);
+  // A section's node with its items' nodes, inserted at `linha` under `raiz` and then sorted:
+  // the item order needs the node's level, known once it hangs under the root.
+  void InsereNoDaSessao(TNoArvore& raiz, int linha, TloSessao& secao, const QString& rotulo);
 
   // The save prompt; false when the asking command must stop (Yes, but nothing was written).
   bool PerguntaSalvar();

@@ -9,7 +9,8 @@
 
 namespace quadrel {
 
-TNoArvore* TDocumento::NoDaSessao(TloSessao& secao, const QString& rotulo) {
+void TDocumento::InsereNoDaSessao(TNoArvore& raiz, int linha, TloSessao& secao,
+                                  const QString& rotulo) {
   // The items go in whole: one insertion for the view however large the section is.
   auto* no = new TNoArvore(&secao, rotulo);
   QList<QStandardItem*> itens;
@@ -19,7 +20,8 @@ TNoArvore* TDocumento::NoDaSessao(TloSessao& secao, const QString& rotulo) {
     itens.append(new TNoArvore(item, TextoQt(TextoTree(*item))));
   }
   no->appendRows(itens);
-  return no;
+  raiz.insertRow(linha, no);
+  OrdenaItens(no);
 }
 
 // Section nodes stay in the layout's order, so a section's row is its place in the list; item
@@ -77,9 +79,7 @@ void TDocumento::Repoe(const TCaminho& caminho, TObjetoSolto solto) {
   if (caminho.Item < 0) {
     Layout()->InsertComponent(objeto, caminho.Sessao);
     solto.Objeto.release();
-    TNoArvore* no = NoDaSessao(*static_cast<TloSessao*>(objeto), solto.Rotulo);
-    raiz->insertRow(caminho.Sessao, no);
-    OrdenaItens(no);
+    InsereNoDaSessao(*raiz, caminho.Sessao, *static_cast<TloSessao*>(objeto), solto.Rotulo);
     return;
   }
   TNoArvore* secao = raiz->Filho(caminho.Sessao);
@@ -151,9 +151,7 @@ void TDocumento::Cola(const std::string& texto) {
       auto* secao = static_cast<TloSessao*>(s.get());
       Layout()->InsertComponent(secao);
       s.release();  // the layout owns it now
-      TNoArvore* no = NoDaSessao(*secao, TextoQt(secao->Nome));
-      raiz->appendRow(no);
-      OrdenaItens(no);
+      InsereNoDaSessao(*raiz, raiz->rowCount(), *secao, TextoQt(secao->Nome));
     }
   } else {
     TNoArvore* selecionado = NoSelecionado();
