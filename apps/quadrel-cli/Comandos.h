@@ -75,9 +75,6 @@ TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, unsigned acei
 std::unique_ptr<TloLayout> AbreLayoutPagina(const std::string& caminho,
                                             const TOpcoesPagina& opcoes);
 
-// The folder of a layout file with its trailing "/", where its pictures are looked up.
-std::string PastaDoLayout(const std::string& caminho);
-
 // The list of commands, one command's usage line and its --help, wrapped at 80 columns.
 void EscreveUsoGeral(std::FILE* saida);
 void EscreveUso(std::FILE* saida, const TComandoCli& comando);

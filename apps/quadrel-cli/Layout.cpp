@@ -1,5 +1,4 @@
 // Opening the layout a page command names.
-#include <filesystem>
 
 #include "Comandos.h"
 #include "file/ArquivoLayout.h"
@@ -27,11 +26,6 @@ std::unique_ptr<TloLayout> AbreLayoutPagina(const std::string& caminho,
   for (const std::string& v : opcoes.Variaveis) aberto->ValoresVariaveis.Add(v);
   if (opcoes.Amostra) AcrescentaValoresAmostra(*aberto);
   return aberto;
-}
-
-std::string PastaDoLayout(const std::string& caminho) {
-  std::string pasta = std::filesystem::path(caminho).parent_path().string();
-  return (pasta.empty() ? std::string(".") : pasta) + "/";
 }
 
 }  // namespace quadrel::cli

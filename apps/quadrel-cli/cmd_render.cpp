@@ -26,7 +26,7 @@ int ExecutaRender(const std::vector<std::string>& args) {
 
   std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
   TContextoDesenho contexto;
-  contexto.PastaLayout = PastaDoLayout(entrada);
+  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
 
   // No window is ever shown: a display is neither needed nor wanted, so the platform a desktop
   // session names (which aborts without its display) is overridden.

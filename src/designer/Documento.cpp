@@ -147,6 +147,13 @@ void TDocumento::SalvaComo() {
   Grava();
 }
 
+TContextoDesenho TDocumento::ContextoDesenho() const {
+  TContextoDesenho contexto;
+  if (!FNomeArquivo.isEmpty())
+    contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(CaminhoDoSistema(FNomeArquivo));
+  return contexto;
+}
+
 bool TDocumento::PodeFechar() {
   return PerguntaSalvar();
 }

@@ -16,6 +16,7 @@
 #include "designer/Dialogos.h"
 #include "designer/NoArvore.h"
 #include "model/Layout.h"
+#include "render/ItemGrafico.h"
 
 class QMimeData;
 
@@ -31,6 +32,9 @@ class TDocumento : public QObject {
 
   // --- State ---
   const QString& NomeArquivo() const { return FNomeArquivo; }
+  // Where the page finds its pictures: the program's folder, then the folder of the document's
+  // file (none for a document without a file), as quadrel-cli render does.
+  TContextoDesenho ContextoDesenho() const;
   bool Aberto() const { return FAberto; }
   bool Alterado() const { return FAlterado; }
   // Whether Save is offered (btnSalvar): set when the document is marked modified, cleared by

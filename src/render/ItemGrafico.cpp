@@ -188,6 +188,11 @@ std::string TContextoDesenho::PastaDoPrograma() {
   return pasta;
 }
 
+std::string TContextoDesenho::PastaDoArquivo(const std::string& caminhoLayout) {
+  std::string pasta = std::filesystem::path(caminhoLayout).parent_path().string();
+  return (pasta.empty() ? std::string(".") : pasta) + "/";
+}
+
 int UnidadesDeMM(long double mm) {
   return Arredonda(kUnidadesPorMM * mm);
 }

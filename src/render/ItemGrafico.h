@@ -17,6 +17,8 @@ struct TContextoDesenho {
 
   // Folder of the running program (that of /proc/self/exe), with its trailing "/".
   static std::string PastaDoPrograma();
+  // The folder of a layout file (a file-system path), with its trailing "/": "./" for a bare name.
+  static std::string PastaDoArquivo(const std::string& caminhoLayout);
 };
 
 // Millimetres to drawing units, halves to even.

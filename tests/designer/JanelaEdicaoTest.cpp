@@ -91,3 +91,31 @@ TEST_F(TJanelaEdicaoTest, ClickOnThePageSelectsTheSmallestItemUnderIt) {
 
 }  // namespace
 }  // namespace quadrel::teste
+
+namespace quadrel::teste {
+namespace {
+
+// Users keep their logos beside the layout: the page finds them there, as quadrel-cli does.
+class TJanelaFiguraTest : public TJanelaComLayoutFixture {
+ protected:
+  void MontaLayout(TloLayout& layout) override {
+    QImage vermelho(8, 8, QImage::Format_RGB32);
+    vermelho.fill(Qt::red);
+    ASSERT_TRUE(vermelho.save(Pasta.filePath("marca.png")));
+    TloSessao* s = NovaSessaoEm(layout, "Corpo");
+    NovoItemEm(s, 10, 10, "", 40, 40)->Imagem.Imagem = "marca.png";
+  }
+};
+
+TEST_F(TJanelaFiguraTest, PictureBesideTheLayoutIsDrawn) {
+  EXPECT_EQ(Doc().ContextoDesenho().PastaLayout, Pasta.path().toStdString() + "/");
+  // The item's middle, 30 mm from the page's corner, at zoom 36.
+  const int meio = qRound(30 * 3.78 * 0.36);
+  EXPECT_EQ(Janela->Panel4()->Image1->grab().toImage().pixelColor(meio, meio), QColor(Qt::red));
+
+  Doc().Novo();
+  EXPECT_EQ(Doc().ContextoDesenho().PastaLayout, "");  // no file, no folder
+}
+
+}  // namespace
+}  // namespace quadrel::teste

@@ -98,7 +98,7 @@ void TFormQuadrel::DesenhaPagina() {
     TloLayout* layout = FDocumento.Layout();
     std::optional<TValoresAmostra> amostra;
     if (layout != nullptr && FPanel4->Previa()) amostra.emplace(*layout);
-    FPanel4->DesenhaPagina(layout, {}, FPanel4->Previa());
+    FPanel4->DesenhaPagina(layout, FDocumento.ContextoDesenho(), FPanel4->Previa());
   });
 }
 
@@ -117,7 +117,7 @@ void TFormQuadrel::Exporta() {
     if (!FormatoPelaExtensao(nome, formato)) nome += ".pdf";
     std::optional<TValoresAmostra> amostra;
     if (FPanel4->Previa()) amostra.emplace(*layout);
-    GravaPaginaLayout(nome, formato, *layout, "", FPanel4->Previa(), {});
+    GravaPaginaLayout(nome, formato, *layout, "", FPanel4->Previa(), FDocumento.ContextoDesenho());
   });
 }
 
