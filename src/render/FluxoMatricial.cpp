@@ -36,7 +36,7 @@ struct TCodigosBytes {
 std::string TextoMM(long double mm) {
   std::array<char, 64> buf;
   auto [fim, erro] = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<double>(mm),
-                                   std::chars_format::general);
+                                   std::chars_format::general, 6);
   return erro == std::errc() ? std::string(buf.data(), fim) : std::string("?");
 }
 
