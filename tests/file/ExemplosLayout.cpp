@@ -193,7 +193,7 @@ std::unique_ptr<TloLayout> NotaMatricial() {
   l->SetPagAlturaMM(279.4);
   l->SetPagLarguraMM(241.3);
   l->CodigosControle.Inicializacao = "27 64";
-  l->CodigosControle.Finalizacao = "12";
+  l->CodigosControle.Finalizacao = "27 64";  // the stream ends the page itself
   for (const char* v : {"numero=000123", "emitente=Com\xE9rcio de Ferragens Ltda.",
                         "cliente=Jos\xE9 Ant\xF4nio Pereira", "descricao", "total=458,90"})
     l->Variaveis.Add(v);
