@@ -51,7 +51,7 @@ bool SoDigitos(std::string_view s) {
 
 std::string DigitosDoTexto(std::string_view texto) {
   std::string_view digitos = SemBrancosNasPontas(texto);
-  if (!SoDigitos(digitos)) throw EErro("Barcode must be numeric");
+  if (!SoDigitos(digitos)) throw EErro(kMensagemCodigoNumerico);
   return std::string(digitos);
 }
 

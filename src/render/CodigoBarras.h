@@ -10,6 +10,9 @@
 
 namespace quadrel {
 
+// Refusal of a text with anything but digits, by the symbologies that take digits only.
+inline constexpr const char* kMensagemCodigoNumerico = "Barcode must be numeric";
+
 enum TSimbologia : std::uint8_t { sbInterleaved2de5, sbCode128C };
 
 // The symbology a "#CODIGOBARRA#" directive names (characters 14 to 63 of the picture field,

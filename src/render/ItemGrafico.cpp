@@ -11,6 +11,7 @@
 #include "render/Expressao.h"
 #include "render/Mascara.h"
 #include "render/Quebra.h"
+#include "render/SimboloZint.h"
 #include "util/Arredonda.h"
 #include "util/Texto.h"
 #include "util/Win1252.h"
@@ -53,6 +54,12 @@ void DesenhaCodigoBarras(const TItemLayout& item, const TloLayout* layout, const
                          ISuperficie& canvas) {
   std::string texto = AvaliaTextoVariavel(item.Texto.TextoVariavel, layout);
   if (AparaEspacos(texto).empty()) return;
+  // The library's symbologies are newer than the twice-evaluated texts: their data is the
+  // item's evaluated text as it stands.
+  if (const auto diretiva = DiretivaZint(item.Imagem.Imagem)) {
+    canvas.DesenhaSimbolo(r.Retangulo(), CodificaSimbolo(*diretiva, texto));
+    return;
+  }
   // Older layouts hold a quoted expression whose value is evaluated once more to give the
   // digits; digits themselves are already the barcode (evaluated again they would be looked up
   // as a variable and lost). The value is data, so its second pass never runs Python.

@@ -11,6 +11,8 @@
 
 namespace quadrel {
 
+struct TSimbolo;
+
 struct TPonto {
   int X = 0, Y = 0;
   bool operator==(const TPonto&) const = default;
@@ -87,6 +89,9 @@ class ISuperficie {
   virtual void DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) = 0;
   // An engine-painted bitmap stretched into the rectangle.
   virtual void DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) = 0;
+  // A barcode symbol placed inside the rectangle by ColocaSimbolo (Simbolo.h) on the surface's
+  // pixel grid; by default the drawing units are that grid.
+  virtual void DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo);
 };
 
 }  // namespace quadrel

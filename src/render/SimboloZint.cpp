@@ -1,0 +1,248 @@
+#include "render/SimboloZint.h"
+
+#include <zint.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "render/CodigoBarras.h"
+#include "util/Erro.h"
+#include "util/Texto.h"
+#include "util/Win1252.h"
+
+namespace quadrel {
+
+namespace {
+
+struct TSimbologiaTabela {
+  const char* Palavra;
+  const char* Nome;  // as messages name it
+  int Zint;
+  bool Linear;
+  int MargemEsquerda, MargemDireita, MargemVertical;  // quiet zones the standards ask, in modules
+  int Digitos;  // EAN and UPC: digits without the check digit; 0 for the others
+};
+
+// In TSimbologiaZint order.
+constexpr std::array<TSimbologiaTabela, 8> kSimbologias = {{
+    {"BCQRCODE", "QR Code", BARCODE_QRCODE, false, 4, 4, 4, 0},
+    {"BCEAN13", "EAN-13", BARCODE_EANX, true, 11, 7, 0, 12},
+    {"BCEAN8", "EAN-8", BARCODE_EANX, true, 7, 7, 0, 7},
+    {"BCUPCA", "UPC-A", BARCODE_UPCA, true, 9, 9, 0, 11},
+    {"BCCODE128", "Code 128", BARCODE_CODE128, true, 10, 10, 0, 0},
+    {"BCCODE39", "Code 39", BARCODE_CODE39, true, 10, 10, 0, 0},
+    {"BCDATAMATRIX", "DataMatrix", BARCODE_DATAMATRIX, false, 1, 1, 1, 0},
+    {"BCPDF417", "PDF417", BARCODE_PDF417, false, 2, 2, 2, 0},
+}};
+
+const TSimbologiaTabela& Tabela(TSimbologiaZint s) {
+  return kSimbologias[s];
+}
+
+[[noreturn]] void FalhaOpcao(std::string_view opcao, const char* palavra) {
+  throw EErro("Unknown option \"" + std::string(opcao) + "\" for barcode " + palavra);
+}
+
+[[noreturn]] void FalhaCodificacao(const TSimbologiaTabela& t, std::string_view motivo) {
+  throw EErro("Barcode cannot be encoded as " + std::string(t.Nome) + ": " + std::string(motivo));
+}
+
+// Options are words after the keyword; the last of a kind wins.
+void LeOpcao(TDiretivaZint& d, std::string_view opcao) {
+  const TSimbologiaTabela& t = Tabela(d.Simbologia);
+  switch (d.Simbologia) {
+    case szQrCode: {
+      static constexpr std::string_view kNiveis = "LMQH";
+      const std::size_t nivel = opcao.size() == 1 ? kNiveis.find(opcao[0]) : std::string_view::npos;
+      if (nivel == std::string_view::npos) FalhaOpcao(opcao, t.Palavra);
+      d.NivelCorrecao = static_cast<int>(nivel) + 1;
+      return;
+    }
+    case szDataMatrix:
+      if (opcao != "RECT") FalhaOpcao(opcao, t.Palavra);
+      d.Retangular = true;
+      return;
+    case szPdf417: {
+      int colunas = 0;
+      for (char c : opcao) {
+        if (c < '0' || c > '9' || colunas > 30) FalhaOpcao(opcao, t.Palavra);
+        colunas = colunas * 10 + (c - '0');
+      }
+      if (opcao.empty() || colunas < 1 || colunas > 30) FalhaOpcao(opcao, t.Palavra);
+      d.Colunas = colunas;
+      return;
+    }
+    default:
+      FalhaOpcao(opcao, t.Palavra);
+  }
+}
+
+bool EhBrancoOuControle(unsigned char c) {
+  return c <= 32 || c == 127;
+}
+
+// EAN and UPC: the digits, with the check digit or without it.
+std::string DigitosEanUpc(const TSimbologiaTabela& t, std::string_view texto) {
+  while (!texto.empty() && EhBrancoOuControle(static_cast<unsigned char>(texto.front())))
+    texto.remove_prefix(1);
+  while (!texto.empty() && EhBrancoOuControle(static_cast<unsigned char>(texto.back())))
+    texto.remove_suffix(1);
+  if (!std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    throw EErro(kMensagemCodigoNumerico);
+  const auto n = static_cast<int>(texto.size());
+  if (n != t.Digitos && n != t.Digitos + 1)
+    throw EErro(std::string(t.Palavra) + " needs " + std::to_string(t.Digitos) + " digits, or " +
+                std::to_string(t.Digitos + 1) + " ending in the check digit");
+  return std::string(texto);
+}
+
+struct TApagaZint {
+  void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+
+// The library's message without its "Error 123: " prefix.
+std::string_view MotivoZint(const zint_symbol& s) {
+  std::string_view motivo(s.errtxt);
+  const std::size_t dois = motivo.find(": ");
+  return dois == std::string_view::npos ? motivo : motivo.substr(dois + 2);
+}
+
+bool Modulo(const zint_symbol& s, int linha, int coluna) {
+  return (s.encoded_data[linha][coluna >> 3] >> (coluna & 7)) & 1;
+}
+
+// Rows the library leaves at 0 share what its symbol height leaves over (PDF417's rows).
+std::vector<int> AlturasLinhas(const zint_symbol& s) {
+  float fixas = 0;
+  int livres = 0;
+  for (int l = 0; l < s.rows; ++l) {
+    fixas += s.row_height[l];
+    livres += s.row_height[l] <= 0;
+  }
+  const float livre = livres > 0 ? (s.height - fixas) / livres : 0;
+  std::vector<int> alturas;
+  alturas.reserve(static_cast<std::size_t>(s.rows));
+  for (int l = 0; l < s.rows; ++l) {
+    const float a = s.row_height[l] > 0 ? s.row_height[l] : livre;
+    alturas.push_back(std::max(1, static_cast<int>(std::lround(a))));
+  }
+  return alturas;
+}
+
+// DataMatrix's rectangular sizes, 8 x 18 to 16 x 48, by the library's size numbers.
+constexpr int kPrimeiroDataMatrixRetangular = 25;
+constexpr int kUltimoDataMatrixRetangular = 30;
+
+struct TEntradaZint {
+  int Simbologia, Modo, Eci;
+  std::string Dados;
+  int Opcao1, Opcao2, Opcao3;
+};
+
+// The encoded symbol; null when the library refuses and no table is given to fail with.
+std::unique_ptr<zint_symbol, TApagaZint> CodificaZint(const TEntradaZint& e,
+                                                      const TSimbologiaTabela* falha = nullptr) {
+  std::unique_ptr<zint_symbol, TApagaZint> z(ZBarcode_Create());
+  if (!z) throw std::bad_alloc();
+  z->symbology = e.Simbologia;
+  z->input_mode = e.Modo;
+  z->eci = e.Eci;
+  z->option_1 = e.Opcao1;
+  z->option_2 = e.Opcao2;
+  z->option_3 = e.Opcao3;
+  // Past the library's own limit the length only has to stay an int for it to refuse.
+  const int tamanho = static_cast<int>(std::min<std::size_t>(e.Dados.size(), 1 << 20));
+  if (ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(e.Dados.data()), tamanho) <
+      ZINT_ERROR)
+    return z;
+  if (falha) FalhaCodificacao(*falha, MotivoZint(*z));
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<TDiretivaZint> DiretivaZint(std::string_view imagem) {
+  std::string chave(AparaEspacos(imagem.size() > 13 ? imagem.substr(13, 50) : std::string_view{}));
+  std::transform(chave.begin(), chave.end(), chave.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  std::string_view resto(chave);
+  const std::size_t fim = std::min(resto.find(' '), resto.size());
+  const std::string_view palavra = resto.substr(0, fim);
+  resto.remove_prefix(fim);
+  const auto t = std::find_if(kSimbologias.begin(), kSimbologias.end(),
+                              [&](const TSimbologiaTabela& s) { return palavra == s.Palavra; });
+  if (t == kSimbologias.end()) return std::nullopt;
+  TDiretivaZint d;
+  d.Simbologia = static_cast<TSimbologiaZint>(t - kSimbologias.begin());
+  while (!resto.empty()) {
+    resto.remove_prefix(std::min(resto.find_first_not_of(' '), resto.size()));
+    const std::size_t f = std::min(resto.find(' '), resto.size());
+    if (f > 0) LeOpcao(d, resto.substr(0, f));
+    resto.remove_prefix(f);
+  }
+  return d;
+}
+
+TSimbolo CodificaSimbolo(const TDiretivaZint& diretiva, std::string_view texto) {
+  const TSimbologiaTabela& t = Tabela(diretiva.Simbologia);
+  TEntradaZint e{t.Zint, DATA_MODE, 0, std::string(texto), 0, 0, 0};
+  switch (diretiva.Simbologia) {
+    case szEan13:
+    case szEan8:
+    case szUpcA:
+      e.Dados = DigitosEanUpc(t, texto);
+      // Given, the check digit is verified; missing, it is added.
+      if (static_cast<int>(e.Dados.size()) > t.Digitos)
+        e.Simbologia = diretiva.Simbologia == szUpcA ? BARCODE_UPCA_CHK : BARCODE_EANX_CHK;
+      break;
+    case szCode39:
+      // The library would upper-case them, and the symbol would no longer read as the text.
+      if (std::any_of(texto.begin(), texto.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        FalhaCodificacao(t, "lower-case letters cannot be encoded");
+      break;
+    case szQrCode:
+    case szDataMatrix:
+    case szPdf417:
+      // Plain ASCII reads alike everywhere; anything else goes as UTF-8 announced by its ECI, so
+      // readers give back the same characters.
+      if (std::any_of(texto.begin(), texto.end(), [](char c) { return c & 0x80; })) {
+        e.Dados = Win1252ParaUtf8(texto);
+        e.Modo = UNICODE_MODE;
+        e.Eci = 26;
+      }
+      break;
+    case szCode128:
+      // Code 128's own upper half is ISO 8859-1: the bytes go as they are.
+      break;
+  }
+  if (diretiva.Simbologia == szQrCode) e.Opcao1 = diretiva.NivelCorrecao;
+  if (diretiva.Simbologia == szPdf417) e.Opcao2 = diretiva.Colunas;
+  std::unique_ptr<zint_symbol, TApagaZint> z;
+  if (diretiva.Simbologia == szDataMatrix && diretiva.Retangular) {
+    // Left to itself the library takes a square whenever one is smaller: only the rectangles
+    // are tried, smallest first.
+    for (e.Opcao2 = kPrimeiroDataMatrixRetangular; !z; ++e.Opcao2)
+      z = e.Opcao2 < kUltimoDataMatrixRetangular ? CodificaZint(e) : CodificaZint(e, &t);
+  } else {
+    if (diretiva.Simbologia == szDataMatrix) e.Opcao3 = DM_SQUARE;
+    z = CodificaZint(e, &t);
+  }
+  TSimbolo s;
+  s.Linear = t.Linear;
+  s.MargemEsquerda = t.MargemEsquerda;
+  s.MargemDireita = t.MargemDireita;
+  s.MargemVertical = t.MargemVertical;
+  s.Colunas = z->width;
+  const int linhas = t.Linear ? 1 : z->rows;
+  s.AlturasLinhas = t.Linear ? std::vector<int>{1} : AlturasLinhas(*z);
+  s.Modulos.resize(static_cast<std::size_t>(linhas) * s.Colunas);
+  for (int l = 0; l < linhas; ++l)
+    for (int k = 0; k < s.Colunas; ++k)
+      s.Modulos[static_cast<std::size_t>(l) * s.Colunas + k] = Modulo(*z, l, k);
+  return s;
+}
+
+}  // namespace quadrel
