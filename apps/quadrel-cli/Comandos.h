@@ -52,9 +52,10 @@ std::vector<std::string> Posicionais(const std::vector<std::string>& args);
 
 // What a page command may take besides --var, which every page command takes.
 enum TOpcaoPagina : unsigned {
-  opAvaliacao = 1,  // --evaluate and --sample
-  opSessao = 2,     // --section NAME
-  opResolucao = 4,  // --dpi N
+  opAvaliacao = 1,   // --evaluate and --sample
+  opSessao = 2,      // --section NAME
+  opResolucao = 4,   // --dpi N
+  opImpressora = 8,  // --printer NAME and --copies N
 };
 
 // Splits the options of the page commands. Throws EUso on an unknown option or a missing or bad
@@ -65,6 +66,8 @@ struct TOpcoesPagina {
   std::vector<std::string> Variaveis;  // Windows-1252 "NAME=VALUE" lines
   std::string Sessao;                  // Windows-1252
   int Resolucao = 0;                   // --dpi; 0 when not given
+  std::string Impressora;              // --printer, as given (CUPS names are UTF-8)
+  int Copias = 1;                      // --copies
   std::vector<std::string> Posicionais;
 };
 TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, unsigned aceitas);

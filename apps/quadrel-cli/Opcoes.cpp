@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "Comandos.h"
+#include "platform/impressao/Cups.h"
 #include "util/Win1252.h"
 
 namespace quadrel::cli {
@@ -14,12 +15,13 @@ bool EhOpcao(const std::string& a) {
 // Far beyond any printer; the page's pixel count is capped when it is drawn.
 constexpr int kResolucaoMaxima = 1200;
 
-int LeResolucao(const std::string& texto) {
+// The value of `opcao`, a whole number from 1 to `maximo`.
+int LeNumeroPositivo(const std::string& opcao, const std::string& texto, int maximo) {
   int v = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size() || v < 1 ||
-      v > kResolucaoMaxima)
-    throw EUso{"--dpi needs a whole number from 1 to " + std::to_string(kResolucaoMaxima)};
+      v > maximo)
+    throw EUso{opcao + " needs a whole number from 1 to " + std::to_string(maximo)};
   return v;
 }
 }  // namespace
@@ -47,7 +49,11 @@ TOpcoesPagina LeOpcoesPagina(const std::vector<std::string>& args, unsigned acei
     } else if (a == "--section" && (aceitas & opSessao)) {
       o.Sessao = Utf8ParaWin1252(valor());
     } else if (a == "--dpi" && (aceitas & opResolucao)) {
-      o.Resolucao = LeResolucao(valor());
+      o.Resolucao = LeNumeroPositivo(a, valor(), kResolucaoMaxima);
+    } else if (a == "--printer" && (aceitas & opImpressora)) {
+      o.Impressora = valor();
+    } else if (a == "--copies" && (aceitas & opImpressora)) {
+      o.Copias = LeNumeroPositivo(a, valor(), kMaximoCopias);
     } else if (EhOpcao(a)) {
       throw EUso{"unknown option " + a};
     } else {

@@ -1,18 +1,10 @@
 // render IN OUT [options]: the page as PNG, SVG or PDF.
-#include <QGuiApplication>
-#include <cstdio>
-
+#include "AplicacaoSemJanela.h"
 #include "Comandos.h"
 #include "platform/qt/PaginaLayoutQt.h"
-#include "platform/qt/Plataforma.h"
 
 namespace quadrel::cli {
 namespace {
-
-// Qt's own chatter (missing runtime folders, decoder warnings) is not the command's output.
-void SoErrosFatais(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem) {
-  if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(mensagem));
-}
 
 int ExecutaRender(const std::vector<std::string>& args) {
   TOpcoesPagina opcoes = LeOpcoesPagina(args, opAvaliacao | opSessao | opResolucao);
@@ -28,14 +20,7 @@ int ExecutaRender(const std::vector<std::string>& args) {
   TContextoDesenho contexto;
   contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
 
-  // No window is ever shown: a display is neither needed nor wanted, so the platform a desktop
-  // session names (which aborts without its display) is overridden.
-  qInstallMessageHandler(SoErrosFatais);
-  char nome[] = "quadrel-cli", opcao[] = "-platform", plataforma[] = "offscreen";
-  char* argv[] = {nome, opcao, plataforma, nullptr};
-  int argc = 3;
-  QGuiApplication aplicacao(argc, argv);
-  IniciaPlataforma();
+  const std::unique_ptr<QGuiApplication> aplicacao = IniciaAplicacaoSemJanela();
 
   GravaPaginaLayout(saida, formato, *layout, opcoes.Sessao, opcoes.Avalia, contexto,
                     opcoes.Resolucao != 0 ? opcoes.Resolucao : kResolucaoTela);

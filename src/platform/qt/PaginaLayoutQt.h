@@ -1,6 +1,6 @@
 #pragma once
-// A layout's page written to a PNG, SVG or PDF file: the one drawing that `quadrel-cli render`
-// and the designer's export share.
+// A layout's page written to a PNG, SVG or PDF file: the one drawing that `quadrel-cli render`,
+// the designer's export and printing share.
 #include <string>
 
 #include "model/Layout.h"
@@ -9,8 +9,13 @@
 
 namespace quadrel {
 
-// Draws all sections (an empty `secao`) or the one named, the item texts evaluated or as
-// written, through GravaPagina's atomic writer; fails as GravaPagina and DesenhaLayout do.
+// The page of `layout` as a drawing: all sections (an empty `secao`) or the one named, the item
+// texts evaluated or as written. The one drawing that files and printers get; it refers to its
+// arguments, which must outlive it.
+TDesenhoPagina DesenhoDoLayout(const TloLayout& layout, const std::string& secao, bool avaliaTexto,
+                               const TContextoDesenho& contexto);
+
+// DesenhoDoLayout through GravaPagina's atomic writer; fails as GravaPagina and DesenhaLayout do.
 void GravaPaginaLayout(const std::string& caminho, TFormatoSaida formato, const TloLayout& layout,
                        const std::string& secao, bool avaliaTexto, const TContextoDesenho& contexto,
                        int resolucaoPng = kResolucaoTela);

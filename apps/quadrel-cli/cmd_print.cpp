@@ -1,0 +1,49 @@
+// print IN [options]: the page on a printer.
+#include <QFileInfo>
+
+#include "AplicacaoSemJanela.h"
+#include "Comandos.h"
+#include "platform/impressao/ImpressaoQt.h"
+
+namespace quadrel::cli {
+namespace {
+
+int ExecutaPrint(const std::vector<std::string>& args) {
+  TOpcoesPagina opcoes = LeOpcoesPagina(args, opAvaliacao | opSessao | opImpressora);
+  if (opcoes.Posicionais.size() != 1) throw EUso{"needs exactly one IN"};
+  const std::string& entrada = opcoes.Posicionais[0];
+  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
+  TContextoDesenho contexto;
+  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
+  // Only a drawn page needs Qt; a dot-matrix stream goes to CUPS as it is.
+  std::unique_ptr<QGuiApplication> aplicacao;
+  if (layout->Tipo == trGrafico) aplicacao = IniciaAplicacaoSemJanela();
+
+  TTrabalhoImpressao trabalho;
+  trabalho.Impressora = opcoes.Impressora;
+  trabalho.Copias = opcoes.Copias;
+  trabalho.Titulo = QFileInfo(QString::fromStdString(entrada)).fileName().toStdString();
+  ImprimeLayout(*layout, opcoes.Sessao, opcoes.Avalia, contexto, trabalho);
+  return 0;
+}
+
+const TRegistraComando kRegistro(
+    {"print",
+     "print IN [--printer NAME] [--copies N] [--evaluate] [--sample] [--var NAME=VALUE]... "
+     "[--section NAME]",
+     "Prints a layout's page on a printer.",
+     "A graphic layout is drawn as render draws it, at the layout's page size and the printer's "
+     "resolution, and goes to CUPS as a PDF document. A character-grid (dot-matrix) layout goes "
+     "to the printer as the bytes escp writes, unchanged, in one raw job.\n"
+     "\n"
+     "A printer that does not exist, a job the printer refuses and CUPS not running are errors. "
+     "The job's name in the queue is IN's file name.\n"
+     "\n"
+     "  --printer NAME    the printer, as printers lists it; the system's default printer when "
+     "not given\n"
+     "  --copies N        copies of the page (1 to 9999; default 1)\n" QUADREL_AJUDA_VALORES_PAGINA
+     "  --section NAME    print only the section of exactly that name; an unknown name fails",
+     ExecutaPrint});
+
+}  // namespace
+}  // namespace quadrel::cli
