@@ -33,6 +33,8 @@ class TSuperficieQt : public ISuperficie {
   void RetanguloArredondado(const TRetangulo& r, int larguraCanto, int alturaCanto) override;
   void DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) override;
   void DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) override;
+  // In SimboloQt.cpp: on a raster, modules of whole device pixels.
+  void DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo) override;
 
   // On a raster: plain text goes in as glyph runs placed from the font's own advances, without
   // Qt's text layout; the pixels are the same, at a fraction of the cost. Off by default.
