@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "LeitorFluxoMatricial.h"
 #include "file/ArquivoLayout.h"
@@ -109,6 +110,10 @@ struct TCasoImpressao {
   std::function<std::unique_ptr<TloLayout>()> Layout;
   bool Avalia = false;
 };
+
+void PrintTo(const TCasoImpressao& c, std::ostream* os) {
+  *os << c.Nome;
+}
 
 class FluxoImpresso : public ::testing::TestWithParam<TCasoImpressao> {};
 
