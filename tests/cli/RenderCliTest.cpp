@@ -63,7 +63,8 @@ TEST_F(RenderCli, WritesEveryExampleInEveryFormat) {
     std::pair<int, int> Pixels;
   } exemplos[] = {{"recibo.lo", {302, 605}},
                   {"formulario.lo", {794, 1123}},
-                  {"nota-matricial.lo", {912, 1056}}};
+                  {"nota-matricial.lo", {912, 1056}},
+                  {"etiqueta.lo", {378, 227}}};
   struct {
     const char* Extensao;
     std::string Inicio;

@@ -116,6 +116,44 @@ std::unique_ptr<TloLayout> Recibo() {
   i->Texto.AlinhamentoHorizontal = taCenter;
   i->Texto.WordWrap = true;
   i->Texto.SaltoLinhaMM = 3.5;
+  // The consumer-invoice consultation: the tax office's address, the 44-digit access key and
+  // the consultation's hash, as the receipt's QR Code carries them.
+  i = Item(tot, 63, 21, 93, 51,
+           "'https://www.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx"
+           "?p=35091212345123000143650010000001231000001235|2|1|1|"
+           "5A1B6C7D8E9F00112233445566778899AABBCCDD'");
+  i->Imagem.Imagem = "#CODIGOBARRA#BCQRCODE M";
+  return Nomeado(std::move(l));
+}
+
+std::unique_ptr<TloLayout> Etiqueta() {
+  auto l = std::make_unique<TloLayout>(nullptr);
+  l->Nome = "Etiqueta de produto";
+  l->SetPapel(TXaTipoPapel::Custom);
+  l->SetPagAlturaMM(60);
+  l->SetPagLarguraMM(100);
+  l->MargemSuperiorMM = 2;
+  l->MargemEsquerdaMM = 2;
+
+  TloSessao* s = Sessao(l.get(), "Etiqueta");
+  TItemLayout* i = Item(s, 0, 0, 6, 96, "'Caf\xE9 torrado 500 g'");
+  Fonte(i, "Tahoma", 11, EstiloDe(fsBold));
+  // Retail: EAN-13 whose check digit the library adds.
+  i = Item(s, 8, 0, 28, 50, "'789123456789'");
+  i->Imagem.Imagem = "#CODIGOBARRA#BCEAN13";
+  i = Item(s, 28, 0, 32, 50, "'7 891234 567895'");
+  Fonte(i, "Courier New", 8);
+  i->Texto.AlinhamentoHorizontal = taCenter;
+  // Small parts: the serial number in a DataMatrix.
+  i = Item(s, 8, 70, 30, 96, "'SN 7891234567895-000123'");
+  i->Imagem.Imagem = "#CODIGOBARRA#BCDATAMATRIX";
+  // Logistics: the lot in Code 128, letters and all.
+  i = Item(s, 36, 0, 50, 96, "'LOTE 042/24'");
+  i->Imagem.Imagem = "#CODIGOBARRA#BCCODE128";
+  i = Item(s, 50, 0, 54, 96, "'LOTE 042/24'");
+  Fonte(i, "Courier New", 8);
+  i->Texto.AlinhamentoHorizontal = taCenter;
+  Moldura(s, 34, 0, 34.5, 96, 1);
   return Nomeado(std::move(l));
 }
 
@@ -245,6 +283,7 @@ const std::vector<TExemplo>& Todos() {
       {"recibo.lo", Recibo},
       {"formulario.lo", Formulario},
       {"nota-matricial.lo", NotaMatricial},
+      {"etiqueta.lo", Etiqueta},
   };
   return todos;
 }

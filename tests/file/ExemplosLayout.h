@@ -16,6 +16,7 @@ struct TExemplo {
 std::unique_ptr<TloLayout> Recibo();
 std::unique_ptr<TloLayout> Formulario();
 std::unique_ptr<TloLayout> NotaMatricial();
+std::unique_ptr<TloLayout> Etiqueta();
 
 const std::vector<TExemplo>& Todos();
 

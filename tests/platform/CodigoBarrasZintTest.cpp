@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../comum/Zbar.h"
 #include "LeitorZxing.h"
 #include "Pixels.h"
+#include "file/ArquivoLayout.h"
 #include "platform/qt/PaginaQt.h"
 #include "render/Composicao.h"
 #include "util/Win1252.h"
@@ -161,6 +163,44 @@ TEST_F(CodigoBarrasZint, SvgEPdfRasterizadosSaoLidos) {
     ASSERT_EQ(
         std::system(("pdftoppm -r 200 -png -singlefile '" + pdf + "' '" + base + "'").c_str()), 0);
     EXPECT_EQ(Le(*c, base + ".png"), Lido(*c)) << "PDF";
+  }
+}
+
+// The receipt's consultation QR Code and the label's three symbols, as the command line draws
+// them with their texts evaluated.
+TEST_F(CodigoBarrasZint, ExemplosLidos) {
+  if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg missing";
+  struct {
+    const char* Exemplo;
+    std::string Zbar;
+    std::string Zxing;
+  } casos[] = {
+      {"recibo.lo",
+       "QR-Code:https://www.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/"
+       "ConsultaQRCode.aspx?p=35091212345123000143650010000001231000001235|2|1|1|"
+       "5A1B6C7D8E9F00112233445566778899AABBCCDD\n",
+       ""},
+      {"etiqueta.lo", "CODE-128:LOTE 042/24\nEAN-13:7891234567895\n", "SN 7891234567895-000123"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Exemplo);
+    auto raiz = AbreLayoutCompleto(std::string(QUADREL_SOURCE_DIR "/examples/") + c.Exemplo);
+    const auto& layout = dynamic_cast<const TloLayout&>(*raiz);
+    const std::string png = (FPasta.path() + "/e.png").toStdString();
+    GravaPagina(
+        png, soPng, PaginaDoLayout(layout),
+        [&](ISuperficie& s) {
+          TListaRAW lista;
+          DesenhaLayout(layout, "", &s, &lista, true, 0, {});
+        },
+        203);
+    EXPECT_EQ(teste::LeCodigos(png), c.Zbar);
+    if (!c.Zxing.empty())
+      // The DataMatrix item, 70 to 96 mm across and 8 to 30 mm down, past the 2 mm margins.
+      EXPECT_EQ(LeComZxing(QImage(QString::fromStdString(png))
+                               .copy(QRect(QPoint(72, 10) * 8, QPoint(98, 32) * 8)),
+                           ZXing::BarcodeFormat::DataMatrix),
+                c.Zxing);
   }
 }
 

@@ -9,14 +9,16 @@
 
 namespace quadrel::teste {
 
-// The UTF-8 text of the one symbol found on the image, empty when none.
-inline std::string LeComZxing(const QImage& imagem) {
+// The UTF-8 text of the one symbol of those formats found on the image, empty when none.
+inline std::string LeComZxing(const QImage& imagem,
+                              ZXing::BarcodeFormats formatos = ZXing::BarcodeFormat::DataMatrix |
+                                                               ZXing::BarcodeFormat::PDF417 |
+                                                               ZXing::BarcodeFormat::Code128) {
   const QImage cinza = imagem.convertToFormat(QImage::Format_Grayscale8);
   ZXing::ImageView vista(cinza.constBits(), cinza.width(), cinza.height(), ZXing::ImageFormat::Lum,
                          static_cast<int>(cinza.bytesPerLine()));
   ZXing::DecodeHints dicas;
-  dicas.setFormats(ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::PDF417 |
-                   ZXing::BarcodeFormat::Code128);
+  dicas.setFormats(formatos);
   dicas.setTryHarder(true);
   const ZXing::Result r = ZXing::ReadBarcode(vista, dicas);
   return r.isValid() ? r.text() : std::string();
