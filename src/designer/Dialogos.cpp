@@ -34,4 +34,22 @@ bool TDialogosRoteiro::Pergunta(const QString& texto, const QString& titulo) {
   return r;
 }
 
+bool TDialogosRoteiro::ConfiguraImpressao(QPrinter& impressora) {
+  ++DialogosImpressao;
+  if (Impressoes.empty()) throw std::logic_error("print dialog shown with no scripted answer");
+  const std::function<bool(QPrinter&)> resposta = std::move(Impressoes.front());
+  Impressoes.pop_front();
+  return resposta(impressora);
+}
+
+std::optional<TEscolhaImpressora> TDialogosRoteiro::EscolheImpressora(
+    const QStringList& impressoras, const QString& padrao) {
+  ImpressorasOferecidas = impressoras;
+  PadraoOferecido = padrao;
+  if (Impressoras.empty()) throw std::logic_error("printer choice shown with no scripted answer");
+  auto r = Impressoras.front();
+  Impressoras.pop_front();
+  return r;
+}
+
 }  // namespace quadrel

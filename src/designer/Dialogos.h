@@ -4,9 +4,18 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
+class QPrinter;
+
 namespace quadrel {
+
+// The printer and copies chosen for a dot-matrix page.
+struct TEscolhaImpressora {
+  QString Impressora;
+  int Copias = 1;
+};
 
 class IDialogos {
  public:
@@ -24,6 +33,13 @@ class IDialogos {
   virtual void Aviso(const QString& texto) = 0;
   // The application's error report: the message of an error that escaped a command.
   virtual void Erro(const QString& texto) = 0;
+  // The standard print dialog over `impressora`, which it sets up (printer, copies, options, or
+  // a file); false when cancelled.
+  virtual bool ConfiguraImpressao(QPrinter& impressora) = 0;
+  // The printer choice of a dot-matrix page: one of `impressoras` (`padrao` offered first, when
+  // there is one) and the copies; nothing when cancelled.
+  virtual std::optional<TEscolhaImpressora> EscolheImpressora(const QStringList& impressoras,
+                                                              const QString& padrao) = 0;
 };
 
 // Answers given in advance, in order; what was asked is recorded so tests can check it.
@@ -40,12 +56,24 @@ class TDialogosRoteiro : public IDialogos {
   int DialogosSalvar = 0;
   int DialogosExportar = 0;
 
+  // Answers to the print dialog, in order: each sets the printer up as the user would (its
+  // name, copies) and returns false for Cancel.
+  std::deque<std::function<bool(QPrinter&)>> Impressoes;
+  // Answers to the printer choice, in order; what it offered is recorded.
+  std::deque<std::optional<TEscolhaImpressora>> Impressoras;
+  int DialogosImpressao = 0;
+  QStringList ImpressorasOferecidas;
+  QString PadraoOferecido;
+
   std::optional<QString> ArquivoParaAbrir() override;
   std::optional<QString> ArquivoParaSalvar() override;
   std::optional<QString> ArquivoParaExportar() override;
   bool Pergunta(const QString& texto, const QString& titulo) override;
   void Aviso(const QString& texto) override { Avisos << texto; }
   void Erro(const QString& texto) override { Erros << texto; }
+  bool ConfiguraImpressao(QPrinter& impressora) override;
+  std::optional<TEscolhaImpressora> EscolheImpressora(const QStringList& impressoras,
+                                                      const QString& padrao) override;
 
  private:
   std::optional<QString> ProximoArquivo();

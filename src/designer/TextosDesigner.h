@@ -20,6 +20,9 @@ inline QString ArquivoJaExiste() {
 inline QString NaoHaArquivoAberto() {
   return QStringLiteral(u"Não há arquivo aberto.");
 }
+inline QString NaoHaImpressoras() {
+  return QStringLiteral(u"Não há impressoras instaladas.");
+}
 inline QString SelecioneItemOuSessao() {
   return QStringLiteral(u"Selecione um item ou sessão a qual o item pertencerá.");
 }

@@ -18,9 +18,9 @@ std::string LeTudo(int fd) {
   return r;
 }
 
+// args[0] is the program: a path, or a name looked up on the PATH.
 TResultadoCli Roda(std::vector<std::string> args, std::vector<std::string> ambiente,
                    bool semLocale) {
-  args.insert(args.begin(), QUADREL_CLI);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -34,7 +34,7 @@ TResultadoCli Roda(std::vector<std::string> args, std::vector<std::string> ambie
     if (semLocale)
       for (const char* v : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) unsetenv(v);
     for (auto& a : ambiente) putenv(a.data());
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(saida[1]), close(erro[1]);
@@ -51,11 +51,17 @@ TResultadoCli Roda(std::vector<std::string> args, std::vector<std::string> ambie
 }  // namespace
 
 TResultadoCli RodaCli(std::vector<std::string> args, std::vector<std::string> ambiente) {
+  args.insert(args.begin(), QUADREL_CLI);
   return Roda(std::move(args), std::move(ambiente), false);
 }
 
 TResultadoCli RodaCliSoComLocale(std::vector<std::string> ambiente, std::vector<std::string> args) {
+  args.insert(args.begin(), QUADREL_CLI);
   return Roda(std::move(args), std::move(ambiente), true);
+}
+
+TResultadoCli RodaPrograma(std::vector<std::string> args, std::vector<std::string> ambiente) {
+  return Roda(std::move(args), std::move(ambiente), false);
 }
 
 std::string Exemplo(const char* nome) {

@@ -21,6 +21,9 @@ TResultadoCli RodaCli(std::vector<std::string> args,
 // locale.
 TResultadoCli RodaCliSoComLocale(std::vector<std::string> ambiente, std::vector<std::string> args);
 
+// Any program (args[0], a path or a name on the PATH) run the same way.
+TResultadoCli RodaPrograma(std::vector<std::string> args, std::vector<std::string> ambiente = {});
+
 // The path of a file in examples/.
 std::string Exemplo(const char* nome);
 

@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+
+#include "designer/widgets/EscolhaImpressora.h"
 
 namespace quadrel {
 
@@ -56,6 +59,16 @@ void TDialogosQt::Aviso(const QString& texto) {
 
 void TDialogosQt::Erro(const QString& texto) {
   QMessageBox::critical(FPai, QStringLiteral("Quadrel"), texto);
+}
+
+bool TDialogosQt::ConfiguraImpressao(QPrinter& impressora) {
+  QPrintDialog dialogo(&impressora, FPai);
+  return dialogo.exec() == QDialog::Accepted;
+}
+
+std::optional<TEscolhaImpressora> TDialogosQt::EscolheImpressora(const QStringList& impressoras,
+                                                                 const QString& padrao) {
+  return MostraEscolhaImpressora(FPai, impressoras, padrao);
 }
 
 }  // namespace quadrel

@@ -18,6 +18,9 @@ class TDialogosQt : public IDialogos {
   bool Pergunta(const QString& texto, const QString& titulo) override;
   void Aviso(const QString& texto) override;
   void Erro(const QString& texto) override;
+  bool ConfiguraImpressao(QPrinter& impressora) override;
+  std::optional<TEscolhaImpressora> EscolheImpressora(const QStringList& impressoras,
+                                                      const QString& padrao) override;
 
  private:
   QPointer<QWidget> FPai;

@@ -74,6 +74,7 @@ TFormQuadrel::TFormQuadrel(IDialogos& dialogos, QWidget* pai)
   connect(&FDocumento, &TDocumento::SelecaoMudou, this, &TFormQuadrel::tvItensChange);
   LigaInspetorEPagina();
   CriaAcoesEdicao();
+  CriaAcaoImprimir();
   connect(&FDocumento, &TDocumento::EstadoMudou, this, &TFormQuadrel::AtualizaEstado);
   AtualizaEstado();
 

@@ -67,6 +67,10 @@ class TFormQuadrel : public QWidget {
   void Exporta();
   // Redraws with or without the sample values (the preview button).
   void DesenhaPagina();
+  // The page to a printer, as `quadrel-cli print` prints it, preview included: a graphic page
+  // through the print dialog, a dot-matrix page after a choice of printer
+  // (FormQuadrelImpressao.cpp).
+  void Imprime();
 
  protected:
   // The close query: the save prompt; an error of the save keeps the window open.
@@ -88,6 +92,7 @@ class TFormQuadrel : public QWidget {
   void Executa(void (TDocumento::*comando)());
   void LigaInspetorEPagina();
   void CriaAcoesEdicao();
+  void CriaAcaoImprimir();
   // One action per key set on each widget, so it acts only while that widget has the keyboard.
   void AcaoNosWidgets(const QList<QKeySequence>& teclas, void (TFormQuadrel::*comando)());
   // A key on the page: a nudge when it is an arrow and an item is selected.
