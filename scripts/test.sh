@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then scripts/setup.sh; elif command -v sudo >/dev/null; then sudo scripts/setup.sh; fi
 export QT_QPA_PLATFORM=offscreen
+# As root the printing tests start cupsd when it is not running, so they may not skip.
+if [ "$(id -u)" = 0 ]; then export QUADREL_EXIGE_CUPS=1; fi
 jobs=$(nproc)
 
 # Every tracked source file is formatted as .clang-format says.
