@@ -34,26 +34,20 @@ TColocacaoSimbolo ColocaSimbolo(const TRetanguloReal& area, const TSimbolo& simb
   return c;
 }
 
-// Surfaces without a pixel grid of their own take the symbol on the drawing units: one bitmap
-// pixel a module, stretched over whole units.
+// Surfaces without a pixel grid of their own take the symbol on the drawing units, one black
+// pixel stretched over each dark run. Light modules are left unpainted: painted, they would eat
+// into their dark neighbours wherever a rasteriser rounds a shared edge.
 void ISuperficie::DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo) {
   if (simbolo.Colunas <= 0 || simbolo.Linhas() <= 0) return;
   const TColocacaoSimbolo c =
       ColocaSimbolo({static_cast<double>(destino.Left), static_cast<double>(destino.Top),
                      static_cast<double>(destino.Right), static_cast<double>(destino.Bottom)},
                     simbolo);
-  const int altura = simbolo.Linear ? 1 : simbolo.LinhasTotais() - 2 * simbolo.MargemVertical;
-  TBitmap bitmap(simbolo.Colunas, altura);
-  ParaCadaFaixa(simbolo, TColocacaoSimbolo{0, 0, 1, 1}, [&](const TRetanguloReal& f) {
-    for (int y = static_cast<int>(f.Top); y < static_cast<int>(f.Bottom); ++y)
-      std::fill_n(bitmap.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.Largura +
-                      static_cast<int>(f.Left),
-                  static_cast<int>(f.Right - f.Left), 0x00000000u);
-  });
+  const TBitmap preto(1, 1, 0x00000000u);
   auto inteiro = [](double v) { return static_cast<int>(std::lround(v)); };
-  DesenhaBitmap({inteiro(c.X), inteiro(c.Y), inteiro(c.X + simbolo.Colunas * c.Largura),
-                 inteiro(c.Y + altura * c.Altura)},
-                bitmap);
+  ParaCadaFaixa(simbolo, c, [&](const TRetanguloReal& f) {
+    DesenhaBitmap({inteiro(f.Left), inteiro(f.Top), inteiro(f.Right), inteiro(f.Bottom)}, preto);
+  });
 }
 
 }  // namespace quadrel

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "render/ItemGrafico.h"
 #include "render/SimboloZint.h"
 #include "render/SuperficieGravacao.h"
@@ -75,16 +78,15 @@ class TSuperficieComBitmap : public TSuperficieGravacao {
   std::vector<TBitmap> Bitmaps;
 };
 
-// Without a pixel grid of its own a surface gets one bitmap pixel a module over whole units.
-TEST(Simbolo, SuperficieSemGradePropriaRecebeBitmapDeUmPixelPorModulo) {
+// Without a pixel grid of its own a surface gets the dark runs, each a black pixel stretched over
+// whole units; light modules are not painted.
+TEST(Simbolo, SuperficieSemGradePropriaRecebeAsFaixasEscuras) {
   TSuperficieComBitmap sup;
   sup.DesenhaSimbolo({10, 20, 26, 36}, Grade(false, 1, 1));
-  ASSERT_EQ(sup.Bitmaps.size(), 1u);
-  EXPECT_EQ(sup.Operacoes.back().Retangulo, (TRetangulo{13, 25, 22, 31}));
-  const TBitmap& b = sup.Bitmaps[0];
-  ASSERT_EQ(b.Largura, 3);
-  ASSERT_EQ(b.Altura, 2);
-  EXPECT_EQ(b.Pixels, (std::vector<std::uint32_t>{0, 0xFFFFFF, 0xFFFFFF, 0, 0, 0xFFFFFF}));
+  std::vector<TRetangulo> destinos;
+  for (const auto& op : sup.Operacoes) destinos.push_back(op.Retangulo);
+  EXPECT_EQ(destinos, (std::vector<TRetangulo>{{13, 25, 16, 28}, {13, 28, 19, 31}}));
+  for (const TBitmap& b : sup.Bitmaps) EXPECT_EQ(b.Pixels, std::vector<std::uint32_t>{0});
 }
 
 struct TItemCodigo {
@@ -116,16 +118,22 @@ TEST(Simbolo, ItemDesenhaOTextoAvaliadoUmaVezComoSimbolo) {
   TItemCodigo c("#CODIGOBARRA# bcqrcode ", "url");
   c.layout.ValoresVariaveis.Add("url=http://x");
   c.Desenha();
-  ASSERT_EQ(c.sup.Bitmaps.size(), 1u);
-  EXPECT_EQ(c.sup.Bitmaps[0].Largura, 21);
-  EXPECT_EQ(c.sup.Bitmaps[0].Pixels, [] {
-    const TSimbolo s = CodificaSimbolo({}, "http://x");
-    std::vector<std::uint32_t> p;
-    for (auto m : s.Modulos) p.push_back(m ? 0 : 0xFFFFFF);
-    return p;
-  }());
-  // 29 modules with the quiet zones in 113 units: 3 units each, centred.
-  EXPECT_EQ(c.Retangulo(toBitmap), (TRetangulo{51 + 12, 13 + 12, 51 + 12 + 63, 13 + 12 + 63}));
+  // 29 modules with the quiet zones in 113 units: 3 units each, centred; the finder patterns
+  // reach every edge of the 21-module symbol.
+  TRetangulo tinta{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const auto& op : c.sup.Operacoes)
+    if (op.Tipo == toBitmap)
+      tinta = {std::min(tinta.Left, op.Retangulo.Left), std::min(tinta.Top, op.Retangulo.Top),
+               std::max(tinta.Right, op.Retangulo.Right),
+               std::max(tinta.Bottom, op.Retangulo.Bottom)};
+  EXPECT_EQ(tinta, (TRetangulo{51 + 12, 13 + 12, 51 + 12 + 63, 13 + 12 + 63}));
+  // The top row as drawn: a run of the 3-unit modules for every run of dark modules.
+  const TSimbolo s = CodificaSimbolo({}, "http://x");
+  int escuros = 0;
+  for (int k = 0; k < s.Colunas; ++k) escuros += s.Escuro(0, k) && (k == 0 || !s.Escuro(0, k - 1));
+  int noTopo = 0;
+  for (const auto& op : c.sup.Operacoes) noTopo += op.Tipo == toBitmap && op.Retangulo.Top == 25;
+  EXPECT_EQ(noTopo, escuros);
   EXPECT_EQ(c.Conta(toRetangulo), 1);  // the frame
   EXPECT_TRUE(c.sup.Textos().empty());
 }
