@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "../comum/Zbar.h"
+#include "Pdf.h"
 #include "Pixels.h"
 #include "file/ArquivoLayout.h"
 #include "platform/qt/PaginaQt.h"
@@ -143,7 +144,7 @@ TEST_F(Exemplos, PdfEmbedsTheTextAtThePageSize) {
   QFile f(QString::fromStdString(Desenha(dynamic_cast<TloLayout&>(*raiz), "p.pdf", soPdf, true)));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   QByteArray pdf = f.readAll();
-  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]"));
+  EXPECT_EQ(teste::CaixaMidia(pdf), QSizeF(595, 842));
   EXPECT_TRUE(pdf.contains("/FontFile2"));
 }
 

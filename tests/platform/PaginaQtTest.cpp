@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "../comum/SistemaArquivos.h"
+#include "Pdf.h"
 #include "Pixels.h"
 #include "platform/qt/PaginaQt.h"
 #include "util/Erro.h"
@@ -89,7 +90,7 @@ TEST_F(GravaPaginaQt, SvgAndPdfHaveThePageSize) {
   QByteArray d = Le(pdf);
   EXPECT_TRUE(d.startsWith("%PDF-"));
   // 100 x 50 mm in whole points, as PDF pages are laid out.
-  EXPECT_TRUE(d.contains("/MediaBox [0 0 283.000000 142.000000]"))
+  EXPECT_EQ(teste::CaixaMidia(d), QSizeF(283, 142))
       << d.mid(d.indexOf("/MediaBox"), 60).toStdString();
 }
 
@@ -172,7 +173,7 @@ TEST_F(GravaPaginaQt, PageTheFormatCannotHoldFailsWithTheReason) {
   }
   // The largest PDF page still works.
   GravaPagina(Caminho("p.pdf"), soPdf, {5080, 5080}, Moldura);
-  EXPECT_TRUE(Le(Caminho("p.pdf")).contains("/MediaBox [0 0 14400.000000 14400.000000]"));
+  EXPECT_EQ(teste::CaixaMidia(Le(Caminho("p.pdf"))), QSizeF(14400, 14400));
 }
 
 TEST_F(GravaPaginaQt, UnwritableTargetFailsWithItsNameAndTheReason) {

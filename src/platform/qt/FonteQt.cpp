@@ -109,42 +109,55 @@ bool AvancoProprio(QChar c) {
 }
 }  // namespace
 
+std::int32_t TFonteQt::Avanco64(char ch) {
+  std::int32_t& avanco = FAvancos[static_cast<unsigned char>(ch)];
+  if (avanco == kDesconhecido) {
+    const QChar q = TextoQt({&ch, 1})[0];
+    avanco = AvancoProprio(q)
+                 ? static_cast<std::int32_t>(std::lround(FMetricasF.horizontalAdvance(q) * 64))
+                 : kPorContexto;
+  }
+  return avanco;
+}
+
 int TFonteQt::Largura(std::string_view texto) {
   // Text is laid out without kerning or shaping (see FonteQt), so a text is as wide as the sum
   // of its characters' advances, kept in 64ths of a pixel as Qt keeps them and rounded once as
   // QFontMetrics rounds a whole text: no layout of the text is needed.
   std::int64_t soma = 0;
   for (const char ch : texto) {
-    const auto c = static_cast<unsigned char>(ch);
-    std::int32_t& avanco = FAvancos[c];
-    if (avanco == kDesconhecido) {
-      const QChar q = TextoQt({&ch, 1})[0];
-      avanco = AvancoProprio(q)
-                   ? static_cast<std::int32_t>(std::lround(FMetricasF.horizontalAdvance(q) * 64))
-                   : kPorContexto;
-    }
+    const std::int32_t avanco = Avanco64(ch);
     if (avanco == kPorContexto) return LarguraMedida(texto);
     soma += avanco;
   }
   return static_cast<int>((soma + 32) >> 6);
 }
 
+void TFonteQt::PreparaGlifos() {
+  if (FGlifosProntos) return;
+  FGlifosProntos = true;
+  FFace = QRawFont::fromFont(FonteInstalada);
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    const QChar q = TextoQt({&ch, 1})[0];
+    quint32 glifo = 0;
+    int n = 1;
+    if (FFace.isValid() && AvancoProprio(q) && FFace.supportsCharacter(q) &&
+        FFace.glyphIndexesForChars(&q, 1, &glifo, &n) && n == 1 && glifo != 0)
+      FGlifos[c] = glifo;
+  }
+}
+
 bool TFonteQt::Glifos(std::string_view texto, QGlyphRun& glifos) {
-  if (!FGlifosProntos) {
-    FGlifosProntos = true;
-    FFace = QRawFont::fromFont(FonteInstalada);
+  PreparaGlifos();
+  // The face's own advances load every glyph: only glyph runs need them.
+  if (!FAvancosGlifosProntos) {
+    FAvancosGlifosProntos = true;
     for (int c = 0; c < 256; ++c) {
-      const char ch = static_cast<char>(c);
-      const QChar q = TextoQt({&ch, 1})[0];
-      quint32 glifo = 0;
-      int n = 1;
-      if (FFace.isValid() && AvancoProprio(q) && FFace.supportsCharacter(q) &&
-          FFace.glyphIndexesForChars(&q, 1, &glifo, &n) && n == 1 && glifo != 0) {
-        QPointF avanco;
-        FFace.advancesForGlyphIndexes(&glifo, &avanco, 1);
-        FGlifos[c] = glifo;
-        FAvancosGlifos[c] = avanco.x();
-      }
+      if (FGlifos[c] == 0) continue;
+      QPointF avanco;
+      FFace.advancesForGlyphIndexes(&FGlifos[c], &avanco, 1);
+      FAvancosGlifos[c] = avanco.x();
     }
   }
   QList<quint32> indices(static_cast<qsizetype>(texto.size()));
@@ -161,6 +174,26 @@ bool TFonteQt::Glifos(std::string_view texto, QGlyphRun& glifos) {
   glifos.setGlyphIndexes(indices);
   glifos.setPositions(posicoes);
   return true;
+}
+
+bool TFonteQt::GlifosComAvancos(std::string_view texto, std::vector<std::uint32_t>& glifos,
+                                std::vector<std::int32_t>& avancos) {
+  PreparaGlifos();
+  glifos.clear();
+  avancos.clear();
+  for (const char ch : texto) {
+    const auto c = static_cast<unsigned char>(ch);
+    const std::int32_t avanco = Avanco64(ch);
+    if (FGlifos[c] == 0 || avanco == kPorContexto) return false;
+    glifos.push_back(FGlifos[c]);
+    avancos.push_back(avanco);
+  }
+  return true;
+}
+
+const QRawFont& TFonteQt::Face() {
+  PreparaGlifos();
+  return FFace;
 }
 
 int TFonteQt::LarguraMedida(std::string_view texto) {

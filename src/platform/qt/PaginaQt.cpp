@@ -15,6 +15,7 @@
 #include "file/ArquivoSistema.h"
 #include "model/Papel.h"
 #include "platform/qt/Plataforma.h"
+#include "platform/qt/SuperficiePdf.h"
 #include "platform/qt/SuperficieQt.h"
 #include "render/ItemGrafico.h"
 #include "util/Erro.h"
@@ -118,17 +119,22 @@ std::string MilimetrosNaMensagem(double mm) {
 constexpr double kMenorLadoPdfMM = 3 * 25.4 / 72;
 constexpr double kMaiorLadoPdfMM = 14400 * 25.4 / 72;
 
-void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
-              const TDesenhoPagina& desenho) {
-  for (double lado : {p.LarguraMM, p.AlturaMM})
-    if (!(lado >= kMenorLadoPdfMM && lado <= kMaiorLadoPdfMM))
-      throw EArquivo("a p\xE1gina mede " + MilimetrosNaMensagem(p.LarguraMM) + " x " +
-                     MilimetrosNaMensagem(p.AlturaMM) +
-                     " mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a 5080 mm.");
+constexpr int kPontosPdfPorPolegada = 72;
+constexpr int kResolucaoPdf = 1200;
+
+QPageSize TamanhoPdf(const TPaginaMM& p) {
+  return QPageSize(QSizeF(p.LarguraMM, p.AlturaMM), QPageSize::Millimeter, QString(),
+                   QPageSize::ExactMatch);
+}
+
+QByteArray PdfDoQt(const TPaginaMM& p, const TTamanho& u, const TDesenhoPagina& desenho) {
+  QByteArray bytes;
+  QBuffer saida(&bytes);
+  saida.open(QIODevice::WriteOnly);
   QPdfWriter escritor(&saida);
   escritor.setCreator(QStringLiteral("Quadrel"));
-  escritor.setPageSize(QPageSize(QSizeF(p.LarguraMM, p.AlturaMM), QPageSize::Millimeter, QString(),
-                                 QPageSize::ExactMatch));
+  escritor.setResolution(kResolucaoPdf);
+  escritor.setPageSize(TamanhoPdf(p));
   escritor.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
   if (!painter.begin(&escritor))
@@ -139,8 +145,41 @@ void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
   painter.setViewport(0, 0, escritor.width(), escritor.height());
   Desenha(painter, desenho);
   painter.end();
+  return bytes;
+}
+
+void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TDesenhoPagina& desenho) {
+  const QByteArray pdf = PaginaPdf(p, desenho);
+  if (saida.write(pdf) != pdf.size()) throw EArquivo("o PDF n\xE3o coube na mem\xF3ria.");
 }
 }  // namespace
+
+QByteArray PaginaPdf(const TPaginaMM& p, const TDesenhoPagina& desenho, TMotorPdf motor) {
+  for (double lado : {p.LarguraMM, p.AlturaMM})
+    if (!(lado >= kMenorLadoPdfMM && lado <= kMaiorLadoPdfMM))
+      throw EArquivo("a p\xE1gina mede " + MilimetrosNaMensagem(p.LarguraMM) + " x " +
+                     MilimetrosNaMensagem(p.AlturaMM) +
+                     " mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a 5080 mm.");
+  const TTamanho u = UnidadesDaPagina(p);
+  if (motor == mpQt) return PdfDoQt(p, u, desenho);
+  // The page Qt's writer would make: whole points, the drawing on whole dots of 1200 an inch.
+  const QSize pontos = TamanhoPdf(p).sizePoints();
+  auto desenhado = [](int pt) {
+    return static_cast<double>(
+               std::lround(static_cast<double>(pt) * kResolucaoPdf / kPontosPdfPorPolegada)) *
+           kPontosPdfPorPolegada / kResolucaoPdf;
+  };
+  std::string pdf;
+  try {
+    TSuperficiePdf superficie(pontos.width(), pontos.height(), u, desenhado(pontos.width()),
+                              desenhado(pontos.height()));
+    desenho(superficie);
+    pdf = superficie.Documento();
+  } catch (const EPaginaParaQt&) {
+    return PdfDoQt(p, u, desenho);
+  }
+  return QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
+}
 
 void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPaginaMM& pagina,
                  const TDesenhoPagina& desenho, int resolucaoPng) {
@@ -162,7 +201,7 @@ void GravaPagina(const std::string& caminho, TFormatoSaida formato, const TPagin
           GravaSvg(buffer, pagina, u, desenho);
           break;
         case soPdf:
-          GravaPdf(buffer, pagina, u, desenho);
+          GravaPdf(buffer, pagina, desenho);
           break;
       }
     } catch (const EArquivo& e) {

@@ -1,6 +1,7 @@
 #pragma once
 // A whole page written to a PNG, SVG or PDF file, one drawing unit to one pixel (PNG) or at the
 // layout's page size (SVG, PDF).
+#include <QByteArray>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,15 @@ using TDesenhoPagina = std::function<void(ISuperficie&)>;
 
 // A drawing unit is a pixel of a 96-dpi screen.
 constexpr int kResolucaoTela = 96;
+
+enum TMotorPdf : std::uint8_t { mpProprio, mpQt };
+
+// The page as a PDF file. The page's own writer (TSuperficiePdf) makes it, with the fonts and
+// geometry of the Qt surface; what it leaves to Qt (vector pictures, text that needs another
+// face) is made by Qt's engine, as mpQt asks outright. Fails with EArquivo when a page side is
+// outside what PDF allows (1.06 to 5080 mm).
+QByteArray PaginaPdf(const TPaginaMM& pagina, const TDesenhoPagina& desenho,
+                     TMotorPdf motor = mpProprio);
 
 // Draws the page and writes it to `caminho` (a file-system path) through the atomic writer
 // (TGravacaoAtomica): the target changes only when everything succeeded, and a read-only target

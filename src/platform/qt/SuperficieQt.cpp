@@ -3,8 +3,8 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
-#include <cstring>
 
+#include "platform/qt/FigurasGdi.h"
 #include "platform/qt/Plataforma.h"
 
 namespace quadrel {
@@ -43,35 +43,7 @@ void TSuperficieQt::DefinePincelVazio() {
 }
 
 void TSuperficieQt::DefineCaneta(TPenStyle estilo, int largura, TColor cor) {
-  QPen p(CorQt(cor));
-  // Width 0 is the one-pixel pen of the device; GDI draws wider dashed pens solid.
-  p.setWidth(std::max(largura, 0));
-  const bool larga = largura > 1;
-  p.setCapStyle(larga ? Qt::RoundCap : Qt::FlatCap);
-  p.setJoinStyle(larga ? Qt::RoundJoin : Qt::MiterJoin);
-  switch (estilo) {
-    case psClear:
-      p.setStyle(Qt::NoPen);
-      break;
-    case psDash:
-      p.setStyle(larga ? Qt::SolidLine : Qt::DashLine);
-      break;
-    case psDot:
-      p.setStyle(larga ? Qt::SolidLine : Qt::DotLine);
-      break;
-    case psDashDot:
-      p.setStyle(larga ? Qt::SolidLine : Qt::DashDotLine);
-      break;
-    case psDashDotDot:
-      p.setStyle(larga ? Qt::SolidLine : Qt::DashDotDotLine);
-      break;
-    case psSolid:
-    case psInsideFrame:
-      p.setStyle(Qt::SolidLine);
-      break;
-  }
-  FRecuoCaneta = estilo == psInsideFrame && larga ? largura / 2 : 0;
-  FCaneta = p;
+  FCaneta = CanetaGdi(estilo, largura, cor, FRecuoCaneta);
   if (FModo == mpFigura) FPainter->setPen(FCaneta);
 }
 
@@ -153,10 +125,7 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   if (!reto) giro.translate(x, y).rotate(-FDescricao.Escapamento / 10.0);
   // Clipping costs a recorded picture a region per text: skip it when the text's ink lies
   // inside the rectangle anyway.
-  const int antes = FFonte->TintaAntes(texto);
-  const QRect celula(antes, 0, FFonte->Largura(texto) - antes + FFonte->TintaDepois(texto),
-                     FFonte->Altura);
-  const QRect tinta = reto ? celula.translated(x, y) : giro.mapRect(celula);
+  const QRect tinta = TintaTexto(*FFonte, x, y, FDescricao.Escapamento, texto);
   const bool contido = clip.contains(tinta);
   if (FSvg) {
     PoeFonteNoPintor();
@@ -208,13 +177,6 @@ void TSuperficieQt::EscreveTextoSvg(int x, int y, const QRect& recorte, const QS
   FPainter->fillPath(t.map(contorno).intersected(area), FCanetaTexto.color());
 }
 
-QRectF TSuperficieQt::ContornoFigura(const TRetangulo& r) const {
-  const int l = std::min(r.Left, r.Right), t = std::min(r.Top, r.Bottom);
-  const int d = std::max(r.Left, r.Right) - 1, b = std::max(r.Top, r.Bottom) - 1;
-  const int k = FRecuoCaneta;
-  return QRectF(QPointF(l + k, t + k), QPointF(std::max(l + k, d - k), std::max(t + k, b - k)));
-}
-
 void TSuperficieQt::Linha(TPonto de, TPonto para) {
   PreparaFigura();
   FPainter->drawLine(QPoint(de.X, de.Y), QPoint(para.X, para.Y));
@@ -222,12 +184,12 @@ void TSuperficieQt::Linha(TPonto de, TPonto para) {
 
 void TSuperficieQt::Retangulo(const TRetangulo& r) {
   PreparaFigura();
-  FPainter->drawRect(ContornoFigura(r));
+  FPainter->drawRect(ContornoFigura(r, FRecuoCaneta));
 }
 
 void TSuperficieQt::RetanguloArredondado(const TRetangulo& r, int larguraCanto, int alturaCanto) {
   PreparaFigura();
-  FPainter->drawRoundedRect(ContornoFigura(r), larguraCanto / 2.0, alturaCanto / 2.0,
+  FPainter->drawRoundedRect(ContornoFigura(r, FRecuoCaneta), larguraCanto / 2.0, alturaCanto / 2.0,
                             Qt::AbsoluteSize);
 }
 
@@ -241,35 +203,6 @@ void TSuperficieQt::DesenhaImagem(const TRetangulo& destino, const std::string& 
 void TSuperficieQt::ConheceImagem(const std::string& arquivo, const TImagemQt& imagem) {
   FImagens.insert_or_assign(arquivo, imagem);
 }
-
-namespace {
-// Above this many runs a bitmap is a picture rather than bars, and goes in as an image.
-constexpr std::size_t kMaximoFaixas = 20000;
-
-struct TFaixa {
-  int X0, X1, Y0, Y1;
-  std::uint32_t Cor;
-};
-
-// Runs of one colour over groups of identical rows: a barcode is a handful of rectangles.
-bool FaixasDoBitmap(const TBitmap& b, std::vector<TFaixa>& faixas) {
-  const auto largura = static_cast<std::size_t>(b.Largura);
-  int y0 = 0;
-  for (int y = 1; y <= b.Altura; ++y) {
-    const std::uint32_t* linha = b.Pixels.data() + static_cast<std::size_t>(y0) * largura;
-    if (y < b.Altura && std::memcmp(linha, linha + (y - y0) * largura, largura * 4) == 0) continue;
-    for (int x0 = 0; x0 < b.Largura;) {
-      int x1 = x0 + 1;
-      while (x1 < b.Largura && linha[x1] == linha[x0]) ++x1;
-      faixas.push_back({x0, x1, y0, y, linha[x0]});
-      if (faixas.size() > kMaximoFaixas) return false;
-      x0 = x1;
-    }
-    y0 = y;
-  }
-  return true;
-}
-}  // namespace
 
 void TSuperficieQt::DesenhaBitmap(const TRetangulo& destino, const TBitmap& bitmap) {
   if (bitmap.Largura <= 0 || bitmap.Altura <= 0 ||

@@ -51,8 +51,6 @@ class TSuperficieQt : public ISuperficie {
   void DesenhaTextoEm(QPoint p, std::string_view texto);
   // Text on an SVG page; a null `recorte` when the text lies inside its rectangle.
   void EscreveTextoSvg(int x, int y, const QRect& recorte, const QString& s);
-  // The outline a GDI figure call draws for (l, t, r, b): right and bottom edges excluded.
-  QRectF ContornoFigura(const TRetangulo& r) const;
 
   QPainter* FPainter;
   TCacheFontes* FFontes;
