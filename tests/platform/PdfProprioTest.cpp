@@ -229,7 +229,7 @@ void DesenhaExemplo(ISuperficie& s, const char* nome) {
 INSTANTIATE_TEST_SUITE_P(
     Paginas, PdfProprio,
     ::testing::Values(TCasoPagina{"everything_the_surface_draws", PaginaDeTudo},
-                      TCasoPagina{"receipt",
+                      TCasoPagina{"receipt_with_qr_code",
                                   [](ISuperficie& s) { DesenhaExemplo(s, "recibo.lo"); }},
                       TCasoPagina{"form_with_logo_and_barcode",
                                   [](ISuperficie& s) { DesenhaExemplo(s, "formulario.lo"); }},
