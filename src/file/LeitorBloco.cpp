@@ -36,6 +36,38 @@ bool EhHexa(char c) {
   return EhDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
+// "-12.340000000000000000", as the writer puts every floating-point value: read exactly without
+// the general conversion when its digits, without trailing zeros, fit 19 places. Both the digits
+// and the power of ten are then exact long doubles, so their quotient is the correctly rounded
+// value the general conversion gives too.
+bool DecimalCurto(std::string_view t, long double& v) {
+  std::size_t i = 0;
+  const bool negativo = !t.empty() && t[0] == '-';
+  if (negativo) ++i;
+  const std::size_t ponto = t.find('.', i);
+  if (ponto == std::string_view::npos || ponto == i || ponto + 1 == t.size()) return false;
+  std::size_t fim = t.size();
+  while (fim > ponto + 1 && t[fim - 1] == '0') --fim;
+  // Powers of ten are exact long doubles up to 10^27.
+  if (fim - ponto - 1 > 27) return false;
+  std::uint64_t digitos = 0;
+  int quantos = 0;
+  for (std::size_t k = i; k < fim; ++k) {
+    if (k == ponto) continue;
+    if (!EhDigito(t[k])) return false;
+    if (digitos != 0 || t[k] != '0') ++quantos;
+    if (quantos > 19) return false;
+    digitos = digitos * 10 + static_cast<std::uint64_t>(t[k] - '0');
+  }
+  for (std::size_t k = fim; k < t.size(); ++k)
+    if (t[k] != '0') return false;
+  long double potencia = 1;
+  for (std::size_t k = ponto + 1; k < fim; ++k) potencia *= 10;
+  v = static_cast<long double>(digitos) / potencia;
+  if (negativo) v = -v;
+  return true;
+}
+
 class TAnalisador {
  public:
   explicit TAnalisador(std::string_view t) : FTexto(t) { Avanca(); }
@@ -51,6 +83,7 @@ class TAnalisador {
 
   TBlocoLido LeBloco() {
     TBlocoLido b;
+    b.Propriedades.reserve(16);  // an item's usual lines, without regrowing
     // A block that does not open with the keyword is wrong at its header, even when blank lines
     // come first; from the file, the keyword must be on the header line the splitter saw.
     if (!EhSimbolo("OBJECT") || FNoCorpo)
@@ -228,13 +261,14 @@ class TAnalisador {
     TLinhaBloco l;
     ExigeSimbolo();
     l.Linha = FLinhaToken;
-    l.Nomes.reserve(4);  // paths run up to "Texto.Fonte.Style": one allocation, not three
-    l.Nomes.push_back(FValor);
+    l.Caminho.reserve(32);  // paths run up to "Texto.Fonte.Style": one allocation
+    l.Caminho = FValor;
     Avanca();
     while (EhCaractere('.')) {
       Avanca();
       ExigeSimbolo();
-      l.Nomes.push_back(FValor);
+      l.Caminho += '.';
+      l.Caminho += FValor;
       Avanca();
     }
     ExigeCaractere('=');
@@ -325,6 +359,7 @@ class TAnalisador {
 
   long double ConverteFlutuante() const {
     long double v = 0;
+    if (DecimalCurto(FValor, v)) return v;
     const char* fim = FValor.data() + FValor.size();
     auto [p, ec] = std::from_chars(FValor.data(), fim, v);
     if (ec != std::errc() || p != fim) ErroLinha(MensagemRealInvalido(FValor));

@@ -26,7 +26,7 @@ struct TValorBloco {
 };
 
 struct TLinhaBloco {
-  std::vector<std::string> Nomes;  // the dotted path, name by name, as written
+  std::string Caminho;  // the dotted path as written ("Texto.Fonte.Style")
   TValorBloco Valor;
   int Linha = 0;  // counted from the header line (1)
 };

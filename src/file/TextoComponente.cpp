@@ -226,20 +226,10 @@ void AtribuiLinhas(TStringList& lista, TValorBloco& v) {
   for (TValorBloco& item : v.Itens) lista.Add(std::move(item.Texto));
 }
 
-// The dotted path of a line, written into `c` (reused from line to line).
-const std::string& CaminhoEscrito(const TLinhaBloco& linha, std::string& c) {
-  c.clear();
-  for (const std::string& nome : linha.Nomes) {
-    if (!c.empty()) c += '.';
-    c += nome;
-  }
-  return c;
-}
-
 // The path goes through the property layer's own resolution, as the inspector's edits do; only
 // the conversion of the file's value is the reader's.
-void Atribui(TPersistent& raiz, TLinhaBloco& linha, std::string& caminho) {
-  const TAlvoPropriedade alvo = ResolveCaminho(raiz, CaminhoEscrito(linha, caminho));
+void Atribui(TPersistent& raiz, TLinhaBloco& linha) {
+  const TAlvoPropriedade alvo = ResolveCaminho(raiz, linha.Caminho);
   const TPropriedade& p = *alvo.Propriedade;
   if (p.Tipo == tpLinhas) {
     AtribuiLinhas(static_cast<TStringList&>(*alvo.Objeto), linha.Valor);
@@ -266,14 +256,12 @@ void TextoParaComponente(std::string_view texto, TComponent& objeto) {
 }
 
 void AplicaBloco(TBlocoLido bloco, TComponent& objeto) {
-  std::string caminho;
   for (TLinhaBloco& linha : bloco.Propriedades) {
     try {
-      Atribui(objeto, linha, caminho);
+      Atribui(objeto, linha);
     } catch (const EErro& e) {
       const std::string quem = objeto.Name().empty() ? objeto.NomeClasse() : objeto.Name();
-      throw ELeitura("Error reading " + quem + "." + CaminhoEscrito(linha, caminho) + ": " +
-                     e.what());
+      throw ELeitura("Error reading " + quem + "." + linha.Caminho + ": " + e.what());
     }
   }
   if (!bloco.Nome.empty()) objeto.SetName(bloco.Nome);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
+#include "file/LeitorBloco.h"
 #include "util/Erro.h"
 
 namespace quadrel {
@@ -60,6 +63,40 @@ TEST(PontoFlutuante, DecimalCommaLocaleChangesNothing) {
 TEST(PontoFlutuante, NonFiniteValuesAreRefused) {
   EXPECT_THROW(TextoPontoFlutuante(std::numeric_limits<double>::infinity()), EConversao);
   EXPECT_THROW(TextoPontoFlutuante(std::nan("")), EConversao);
+}
+
+}  // namespace
+}  // namespace quadrel
+
+namespace quadrel {
+namespace {
+
+// The reader takes the writer's decimals by a short path of its own; every value must come out
+// exactly as the general conversion reads it.
+TEST(PontoFlutuante, ReaderGivesTheExactValueOfEveryDecimal) {
+  const char* const textos[] = {
+      "296.999660000000000000",
+      "-12.340000000000000000",
+      "0.100000000000000000",
+      "4.233300000000000000",
+      "1234567890123456789.0",
+      "0.000000000000000000000000001",
+      "0.0000000000000000000000000001",
+      "-0.0",
+      "9999999999999999999.9",
+      "12345678901234567890.5",
+      "1.5e3",
+      "0.333333333333333333333",
+  };
+  for (const char* t : textos) {
+    SCOPED_TRACE(t);
+    const TBlocoLido b = LeBloco(std::string("object X: T\n  V = ") + t + "\nend\n");
+    ASSERT_EQ(b.Propriedades.size(), 1u);
+    long double esperado = 0;
+    std::from_chars(t, t + std::strlen(t), esperado);
+    const long double lido = b.Propriedades[0].Valor.Flutuante;
+    EXPECT_EQ(std::memcmp(&lido, &esperado, 10), 0) << static_cast<double>(lido);
+  }
 }
 
 }  // namespace

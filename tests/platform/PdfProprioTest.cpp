@@ -87,7 +87,7 @@ TEST(SubconjuntoTrueType, KeepsTheUsedOutlinesAndTheirPartsOnly) {
   ASSERT_TRUE(metricas);
   const auto arquivo = SubconjuntoTrueType(TabelasDe(face), {g[0], g[1]});
   ASSERT_TRUE(arquivo);
-  const TFaceLida f = LeFace(*arquivo);
+  const TFaceLida f = LeFace(arquivo->Arquivo);
   EXPECT_EQ(f.SomaArquivo, 0xB1B0AFBAu) << "the head table's checksum adjustment";
   for (const char* tag : {"glyf", "head", "hhea", "hmtx", "loca", "maxp"})
     EXPECT_TRUE(f.Tabelas.count(tag)) << tag;

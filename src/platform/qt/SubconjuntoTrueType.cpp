@@ -47,15 +47,16 @@ struct TFace {
   bool LocaLonga = false;
 };
 
-std::optional<TFace> LeFace(const TLeTabela& tabela) {
+// The outlines themselves (the largest table by far) only when they are to be cut.
+std::optional<TFace> LeFace(const TLeTabela& tabela, bool comContornos) {
   TFace f;
   f.Head = tabela("head");
   f.Hhea = tabela("hhea");
   f.Maxp = tabela("maxp");
   f.Loca = tabela("loca");
-  f.Glyf = tabela("glyf");
+  if (comContornos) f.Glyf = tabela("glyf");
   if (f.Head.size() < 54 || f.Hhea.size() < 36 || f.Maxp.size() < 6 || f.Loca.empty() ||
-      f.Glyf.empty())
+      (comContornos && f.Glyf.empty()))
     return std::nullopt;
   TMetricasTrueType& m = f.Metricas;
   m.UnidadesPorEm = static_cast<int>(U16(f.Head, 18));
@@ -102,14 +103,14 @@ void Componentes(std::string_view contorno, std::vector<std::uint32_t>& pendente
 }  // namespace
 
 std::optional<TMetricasTrueType> MetricasTrueType(const TLeTabela& tabela) {
-  auto f = LeFace(tabela);
+  auto f = LeFace(tabela, false);
   if (!f) return std::nullopt;
   return f->Metricas;
 }
 
-std::optional<std::string> SubconjuntoTrueType(const TLeTabela& tabela,
-                                               const std::vector<std::uint32_t>& glifos) {
-  auto lida = LeFace(tabela);
+std::optional<TSubconjuntoTrueType> SubconjuntoTrueType(const TLeTabela& tabela,
+                                                        const std::vector<std::uint32_t>& glifos) {
+  auto lida = LeFace(tabela, true);
   if (!lida) return std::nullopt;
   const TFace& f = *lida;
   const auto n = static_cast<std::uint32_t>(f.Metricas.NumeroGlifos);
@@ -152,15 +153,15 @@ std::optional<std::string> SubconjuntoTrueType(const TLeTabela& tabela,
     if (!dados.empty()) tabelas.push_back({{tag[0], tag[1], tag[2], tag[3]}, std::move(dados)});
   };
   // In tag order, as the table directory must be.
-  // poe("cvt ", tabela("cvt "));
-  // poe("fpgm", tabela("fpgm"));
+  poe("cvt ", tabela("cvt "));
+  poe("fpgm", tabela("fpgm"));
   poe("glyf", std::move(glyf));
   poe("head", std::move(head));
   poe("hhea", f.Hhea);
   poe("hmtx", tabela("hmtx"));
   poe("loca", std::move(loca));
   poe("maxp", f.Maxp);
-  // poe("prep", tabela("prep"));
+  poe("prep", tabela("prep"));
 
   const auto quantas = static_cast<std::uint32_t>(tabelas.size());
   std::uint32_t faixa = 1, log2 = 0;
@@ -188,7 +189,7 @@ std::optional<std::string> SubconjuntoTrueType(const TLeTabela& tabela,
     saida.append((4 - t.Dados.size() % 4) % 4, '\0');
   }
   TrocaU32(saida, posicaoHead + 8, 0xB1B0AFBAu - SomaTabela(saida));
-  return saida;
+  return TSubconjuntoTrueType{std::move(saida), f.Metricas};
 }
 
 }  // namespace quadrel

@@ -20,13 +20,19 @@ struct TMetricasTrueType {
 };
 
 // Reads what a PDF font descriptor needs; nullopt when the face is not a TrueType-outline face
-// (no glyf/loca, or tables too short to be sound).
+// (no loca, or tables too short to be sound).
 std::optional<TMetricasTrueType> MetricasTrueType(const TLeTabela& tabela);
 
+struct TSubconjuntoTrueType {
+  std::string Arquivo;
+  TMetricasTrueType Metricas;
+};
+
 // The face with the outlines of `glifos` (and of the glyphs composite ones are made of) and
-// every other glyph empty; the hinting programs are kept. nullopt for the faces MetricasTrueType
-// refuses or whose outline tables point outside themselves.
-std::optional<std::string> SubconjuntoTrueType(const TLeTabela& tabela,
-                                               const std::vector<std::uint32_t>& glifos);
+// every other glyph empty; the hinting programs stay, as the outlines call them. nullopt for the
+// faces MetricasTrueType refuses, without outlines, or whose outline tables point outside
+// themselves.
+std::optional<TSubconjuntoTrueType> SubconjuntoTrueType(const TLeTabela& tabela,
+                                                        const std::vector<std::uint32_t>& glifos);
 
 }  // namespace quadrel

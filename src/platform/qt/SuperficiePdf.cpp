@@ -252,14 +252,28 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
     AcrescentaNumeroPdf(FConteudo, v, kDecimaisMatriz);
     FConteudo += ' ';
   }
-  FConteudo += "Tm <";
-  for (const std::uint32_t g : FGlifos) {
-    FConteudo += kHex[(g >> 12) & 15];
-    FConteudo += kHex[(g >> 8) & 15];
-    FConteudo += kHex[(g >> 4) & 15];
-    FConteudo += kHex[g & 15];
-  }
-  FConteudo += "> Tj ET\n";
+  // The glyph numbers as two bytes each in a literal string, half the size of hexadecimal.
+  FConteudo += "Tm (";
+  for (const std::uint32_t g : FGlifos)
+    for (const char b : {static_cast<char>(g >> 8), static_cast<char>(g & 0xFF)}) {
+      switch (b) {
+        case '(':
+        case ')':
+        case '\\':
+          FConteudo += '\\';
+          FConteudo += b;
+          break;
+        case '\r':
+          FConteudo += "\\r";
+          break;
+        case '\n':
+          FConteudo += "\\n";
+          break;
+        default:
+          FConteudo += b;
+      }
+    }
+  FConteudo += ") Tj ET\n";
 
   if (FDescricao.Sublinhado || FDescricao.Riscado) {
     std::int64_t soma = 0;
@@ -450,12 +464,13 @@ std::string TSuperficiePdf::Documento() {
     std::vector<std::uint32_t> usados;
     for (std::size_t g = 0; g < face->Unicos.size(); ++g)
       if (face->Unicos[g] != 0) usados.push_back(static_cast<std::uint32_t>(g));
-    const auto tabela = [&](const char* tag) { return face->Face.fontTable(tag).toStdString(); };
-    const auto metricas = MetricasTrueType(tabela);
-    const auto arquivo = SubconjuntoTrueType(tabela, usados);
-    if (!metricas || !arquivo) throw EPaginaParaQt{};
+    const auto subconjunto = SubconjuntoTrueType(
+        [&](const char* tag) { return face->Face.fontTable(tag).toStdString(); }, usados);
+    if (!subconjunto) throw EPaginaParaQt{};
+    const std::string& arquivo = subconjunto->Arquivo;
+    const TMetricasTrueType* metricas = &subconjunto->Metricas;
     const int objArquivo = FDocumento.Reserva();
-    FDocumento.Fluxo(objArquivo, "/Length1 " + std::to_string(arquivo->size()), *arquivo);
+    FDocumento.Fluxo(objArquivo, "/Length1 " + std::to_string(arquivo.size()), arquivo);
     const double em = 1000.0 / metricas->UnidadesPorEm;
     std::string d = "<</Type/FontDescriptor/FontName/" + face->Nome + "/Flags 32/FontBBox[";
     for (const int v : {metricas->XMin, metricas->YMin, metricas->XMax, metricas->YMax}) {
