@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <cstring>
@@ -91,11 +92,19 @@ TEST(SubconjuntoTrueType, KeepsTheUsedOutlinesAndTheirPartsOnly) {
   EXPECT_EQ(f.SomaArquivo, 0xB1B0AFBAu) << "the head table's checksum adjustment";
   for (const char* tag : {"glyf", "head", "hhea", "hmtx", "loca", "maxp"})
     EXPECT_TRUE(f.Tabelas.count(tag)) << tag;
-  ASSERT_EQ(f.Tabelas.at("loca").size(), 4u * (metricas->NumeroGlifos + 1));
+  // The face ends at its last glyph in use.
+  const std::uint32_t ultimo = std::max(g[0], g[1]);
+  ASSERT_EQ(f.Tabelas.at("loca").size(), 4u * (ultimo + 2));
+  EXPECT_LE(ultimo + 1, static_cast<std::uint32_t>(metricas->NumeroGlifos));
   EXPECT_GT(TamanhoGlifo(f, 0), 0u) << "the missing-glyph box goes with every face";
   EXPECT_GT(TamanhoGlifo(f, g[0]), 0u);
   EXPECT_GT(TamanhoGlifo(f, g[1]), 0u);
-  EXPECT_EQ(TamanhoGlifo(f, g[2]), 0u) << "Z is not on the page";
+  if (g[2] < ultimo) EXPECT_EQ(TamanhoGlifo(f, g[2]), 0u) << "Z is not on the page";
+  // FreeType reads the cut face and draws the kept glyphs as the whole face does.
+  const QRawFont cortada(QByteArray::fromStdString(arquivo->Arquivo), face.pixelSize());
+  ASSERT_TRUE(cortada.isValid());
+  for (const quint32 glifo : {g[0], g[1]})
+    EXPECT_EQ(cortada.pathForGlyph(glifo).boundingRect(), face.pathForGlyph(glifo).boundingRect());
   // A composite outline brings the glyphs it is made of.
   const std::string& glyf = f.Tabelas.at("glyf");
   const std::size_t inicio = U32(f.Tabelas.at("loca"), 4 * g[1]);

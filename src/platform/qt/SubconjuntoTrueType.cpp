@@ -129,8 +129,12 @@ std::optional<TSubconjuntoTrueType> SubconjuntoTrueType(const TLeTabela& tabela,
     Componentes(std::string_view(f.Glyf).substr(a, b - a), pendentes);
   }
 
+  // The face ends at its last glyph in use: the per-glyph tables (loca, hmtx) of a large face
+  // would otherwise outweigh the outlines of a page's few characters.
+  std::uint32_t total = n;
+  while (total > 1 && !usado[total - 1]) --total;
   std::string glyf, loca;
-  for (std::uint32_t g = 0; g < n; ++g) {
+  for (std::uint32_t g = 0; g < total; ++g) {
     PoeU32(loca, static_cast<std::uint32_t>(glyf.size()));
     if (!usado[g]) continue;
     std::size_t a = 0, b = 0;
@@ -143,6 +147,16 @@ std::optional<TSubconjuntoTrueType> SubconjuntoTrueType(const TLeTabela& tabela,
   head[50] = 0;
   head[51] = 1;  // long offsets in the new loca
   TrocaU32(head, 8, 0);
+  std::string maxp = f.Maxp, hhea = f.Hhea, hmtx = tabela("hmtx");
+  const std::uint32_t metricasLongas = std::min<std::uint32_t>(U16(f.Hhea, 34), total);
+  maxp[4] = static_cast<char>(total >> 8);
+  maxp[5] = static_cast<char>(total & 0xFF);
+  hhea[34] = static_cast<char>(metricasLongas >> 8);
+  hhea[35] = static_cast<char>(metricasLongas & 0xFF);
+  // Full metrics for the first glyphs, left side bearings alone for the rest.
+  const std::size_t tamanhoHmtx = 4 * metricasLongas + 2 * (total - metricasLongas);
+  if (hmtx.size() < tamanhoHmtx) return std::nullopt;
+  hmtx.resize(tamanhoHmtx);
 
   struct TTabela {
     std::array<char, 4> Tag;
@@ -157,10 +171,10 @@ std::optional<TSubconjuntoTrueType> SubconjuntoTrueType(const TLeTabela& tabela,
   poe("fpgm", tabela("fpgm"));
   poe("glyf", std::move(glyf));
   poe("head", std::move(head));
-  poe("hhea", f.Hhea);
-  poe("hmtx", tabela("hmtx"));
+  poe("hhea", std::move(hhea));
+  poe("hmtx", std::move(hmtx));
   poe("loca", std::move(loca));
-  poe("maxp", f.Maxp);
+  poe("maxp", std::move(maxp));
   poe("prep", tabela("prep"));
 
   const auto quantas = static_cast<std::uint32_t>(tabelas.size());
