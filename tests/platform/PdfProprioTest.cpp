@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
+#include "../comum/Zbar.h"
 #include "Pdf.h"
 #include "file/ArquivoLayout.h"
 #include "model/Amostra.h"
@@ -206,6 +207,9 @@ std::string Caracteres(QString s) {
 struct TCasoPagina {
   const char* Nome;
   std::function<void(ISuperficie&)> Desenho;
+  // A two-dimensional symbol goes in as a stencil of its modules, which a rasteriser edges
+  // otherwise than Qt's rectangles: such a page must read the same, not show the same pixels.
+  bool Simbolos2D = false;
 };
 
 class PdfProprio : public ::testing::TestWithParam<TCasoPagina> {};
@@ -218,6 +222,17 @@ TEST_P(PdfProprio, ShowsTheSameInkAndTextAsQtsWriter) {
   ASSERT_TRUE(proprio.contains("/Producer(Quadrel)")) << "the page's own writer made it";
   EXPECT_EQ(teste::CaixaMidia(proprio), teste::CaixaMidia(qt));
   EXPECT_EQ(Caracteres(teste::TextoPdf(proprio)), Caracteres(teste::TextoPdf(qt)));
+  if (GetParam().Simbolos2D) {
+    QTemporaryDir pasta;
+    const QString a = pasta.filePath(QStringLiteral("a.png")),
+                  b = pasta.filePath(QStringLiteral("b.png"));
+    ASSERT_TRUE(teste::PixelsPdf(proprio, 300).save(a));
+    ASSERT_TRUE(teste::PixelsPdf(qt, 300).save(b));
+    const std::string codigos = teste::LeCodigos(a.toStdString());
+    EXPECT_FALSE(codigos.empty());
+    EXPECT_EQ(codigos, teste::LeCodigos(b.toStdString()));
+    return;
+  }
   const QImage p = teste::PixelsPdf(proprio, 150), q = teste::PixelsPdf(qt, 150);
   ASSERT_FALSE(q.isNull());
   // Both are drawn from the same outlines at the same places: what differs is where the
@@ -239,11 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
     Paginas, PdfProprio,
     ::testing::Values(TCasoPagina{"everything_the_surface_draws", PaginaDeTudo},
                       TCasoPagina{"receipt_with_qr_code",
-                                  [](ISuperficie& s) { DesenhaExemplo(s, "recibo.lo"); }},
+                                  [](ISuperficie& s) { DesenhaExemplo(s, "recibo.lo"); }, true},
                       TCasoPagina{"form_with_logo_and_barcode",
                                   [](ISuperficie& s) { DesenhaExemplo(s, "formulario.lo"); }},
                       TCasoPagina{"label_with_ean_code128_and_datamatrix",
-                                  [](ISuperficie& s) { DesenhaExemplo(s, "etiqueta.lo"); }},
+                                  [](ISuperficie& s) { DesenhaExemplo(s, "etiqueta.lo"); }, true},
                       TCasoPagina{"dot_matrix_rows_stretched",
                                   [](ISuperficie& s) { DesenhaExemplo(s, "nota-matricial.lo"); }}),
     [](const auto& info) { return std::string(info.param.Nome); });

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,7 +15,11 @@ void AcrescentaNumeroPdf(std::string& s, double v, int decimais) {
   const double inteiro = std::nearbyint(v);
   std::array<char, 48> buf;
   char* fim;
-  if (std::fabs(v - inteiro) < 0.5 * std::pow(10.0, -decimais) && std::fabs(inteiro) < 1e15) {
+  // Half a unit of the last decimal, for the decimals a page writes.
+  static constexpr double kMeiaUnidade[] = {0.5,  0.05, 0.005, 5e-4, 5e-5,
+                                            5e-6, 5e-7, 5e-8,  5e-9, 5e-10};
+  decimais = std::clamp(decimais, 0, 9);
+  if (std::fabs(v - inteiro) < kMeiaUnidade[decimais] && std::fabs(inteiro) < 1e15) {
     fim = std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(inteiro)).ptr;
   } else {
     fim = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, decimais)

@@ -436,8 +436,9 @@ void TSuperficiePdf::DesenhaBitmap(const TRetangulo& destino, const TBitmap& bit
   }
 }
 
-// As the Qt surface draws symbols on a page without pixels: dark runs on the drawing units,
-// where the symbol's placement puts them.
+// Symbols sit where the Qt surface puts them on a page without pixels. A linear one is its
+// dark bars; a two-dimensional one, thousands of modules, is a one-bit stencil of its modules
+// painted black: a few hundred bytes instead of a rectangle for every dark run.
 void TSuperficiePdf::DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo) {
   if (simbolo.Colunas <= 0 || simbolo.Linhas() <= 0) return;
   const TColocacaoSimbolo c =
@@ -445,11 +446,39 @@ void TSuperficiePdf::DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& s
                      static_cast<double>(destino.Right), static_cast<double>(destino.Bottom)},
                     simbolo);
   AplicaPreenchimento(qRgb(0, 0, 0));
-  ParaCadaFaixa(simbolo, c, [this](const TRetanguloReal& f) {
-    const QRectF r = QRectF(QPointF(f.Left, f.Top), QPointF(f.Right, f.Bottom)).normalized();
-    Numeros({r.x(), r.y(), r.width(), r.height()});
-    FConteudo += " re f\n";
-  });
+  if (simbolo.Linear) {
+    ParaCadaFaixa(simbolo, c, [this](const TRetanguloReal& f) {
+      const QRectF r = QRectF(QPointF(f.Left, f.Top), QPointF(f.Right, f.Bottom)).normalized();
+      Numeros({r.x(), r.y(), r.width(), r.height()});
+      FConteudo += " re f\n";
+    });
+    return;
+  }
+  const std::size_t porLinha = (static_cast<std::size_t>(simbolo.Colunas) + 7) / 8;
+  std::string bits;
+  int altura = 0;
+  for (int l = 0; l < simbolo.Linhas(); ++l) {
+    std::string linha(porLinha, '\0');
+    for (int k = 0; k < simbolo.Colunas; ++k)
+      if (simbolo.Escuro(l, k))
+        linha[static_cast<std::size_t>(k) / 8] |= static_cast<char>(0x80 >> (k % 8));
+    for (int h = 0; h < simbolo.AlturasLinhas[static_cast<std::size_t>(l)]; ++h) bits += linha;
+    altura += std::max(simbolo.AlturasLinhas[static_cast<std::size_t>(l)], 0);
+  }
+  if (altura <= 0) return;
+  const int objeto = FDocumento.Reserva();
+  FDocumento.Fluxo(objeto,
+                   "/Type/XObject/Subtype/Image/Width " + std::to_string(simbolo.Colunas) +
+                       "/Height " + std::to_string(altura) +
+                       "/ImageMask true/BitsPerComponent 1/Decode[1 0]",
+                   bits);
+  FImagens.push_back(objeto);
+  const double w = simbolo.Colunas * c.Largura, h = altura * c.Altura;
+  FConteudo += "q ";
+  Numeros({w, 0, 0, -h, c.X, c.Y + h});
+  FConteudo += " cm /Im";
+  FConteudo += std::to_string(objeto);
+  FConteudo += " Do Q\n";
 }
 
 std::string TSuperficiePdf::Documento() {
