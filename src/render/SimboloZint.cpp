@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "render/CodigoBarras.h"
+#include "render/MascaraQr.h"
 #include "util/Erro.h"
 #include "util/Texto.h"
 #include "util/Win1252.h"
@@ -162,6 +165,67 @@ std::unique_ptr<zint_symbol, TApagaZint> CodificaZint(const TEntradaZint& e,
   return nullptr;
 }
 
+// QR Code: the library weighs all eight masks on every symbol with a plain loop, most of its
+// time. Two symbols of one size and error correction level differ between masks by the same
+// modules (the data area under the two patterns, and the format information), so the symbol
+// is encoded once with the first mask, becomes each of the others by those modules, and is
+// weighed as the library weighs it, on bits. The library's own choice and this one agree (a
+// test holds them equal).
+struct TPadroesQr {
+  std::array<std::optional<TGradeQr>, 8> Diferencas;  // from the first mask's symbol
+};
+
+TGradeQr GradeDe(const zint_symbol& z) {
+  TGradeQr g(z.width);
+  for (int l = 0; l < z.rows && l < z.width; ++l)
+    for (int k = 0; k < z.width; ++k)
+      if (Modulo(z, l, k)) g.Define(l, k);
+  return g;
+}
+
+// The symbol's size and its first-mask format information: the same for every symbol whose
+// masks differ by the same modules.
+std::uint64_t ChaveQr(const TGradeQr& g) {
+  std::uint64_t chave = static_cast<std::uint64_t>(g.Lado) << 32;
+  for (int i = 0; i < 9; ++i) chave |= static_cast<std::uint64_t>(g.Escuro(8, i)) << i;
+  for (int i = 0; i < 9; ++i) chave |= static_cast<std::uint64_t>(g.Escuro(i, 8)) << (9 + i);
+  return chave;
+}
+
+constexpr int MascaraZint(int mascara) {
+  return (mascara + 1) << 8;
+}
+
+const TPadroesQr& PadroesQr(TEntradaZint e, const TGradeQr& primeira, const TSimbologiaTabela& t) {
+  static std::mutex guarda;
+  static std::map<std::uint64_t, TPadroesQr> padroes;
+  const std::lock_guard<std::mutex> trava(guarda);
+  TPadroesQr& p = padroes[ChaveQr(primeira)];
+  if (p.Diferencas[0]) return p;
+  p.Diferencas[0] = TGradeQr(primeira.Lado);
+  for (int m = 1; m < 8; ++m) {
+    e.Opcao3 = MascaraZint(m);
+    p.Diferencas[static_cast<std::size_t>(m)] = Inverte(primeira, GradeDe(*CodificaZint(e, &t)));
+  }
+  return p;
+}
+
+TGradeQr CodificaQr(TEntradaZint e, const TSimbologiaTabela& t) {
+  e.Opcao3 = MascaraZint(0);
+  const TGradeQr primeira = GradeDe(*CodificaZint(e, &t));
+  const TPadroesQr& p = PadroesQr(e, primeira, t);
+  int melhor = 0, menor = 0;
+  for (int m = 0; m < 8; ++m) {
+    const int penalidade =
+        PenalidadeQr(Inverte(primeira, *p.Diferencas[static_cast<std::size_t>(m)]));
+    if (m == 0 || penalidade < menor) {
+      melhor = m;
+      menor = penalidade;
+    }
+  }
+  return Inverte(primeira, *p.Diferencas[static_cast<std::size_t>(melhor)]);
+}
+
 }  // namespace
 
 std::optional<TDiretivaZint> DiretivaZint(std::string_view imagem) {
@@ -220,6 +284,21 @@ TSimbolo CodificaSimbolo(const TDiretivaZint& diretiva, std::string_view texto) 
   }
   if (diretiva.Simbologia == szQrCode) e.Opcao1 = diretiva.NivelCorrecao;
   if (diretiva.Simbologia == szPdf417) e.Opcao2 = diretiva.Colunas;
+  TSimbolo s;
+  s.Linear = t.Linear;
+  s.MargemEsquerda = t.MargemEsquerda;
+  s.MargemDireita = t.MargemDireita;
+  s.MargemVertical = t.MargemVertical;
+  if (diretiva.Simbologia == szQrCode) {
+    const TGradeQr g = CodificaQr(e, t);
+    s.Colunas = g.Lado;
+    s.AlturasLinhas.assign(static_cast<std::size_t>(g.Lado), 1);
+    s.Modulos.resize(static_cast<std::size_t>(g.Lado) * g.Lado);
+    for (int l = 0; l < g.Lado; ++l)
+      for (int k = 0; k < g.Lado; ++k)
+        s.Modulos[static_cast<std::size_t>(l) * g.Lado + k] = g.Escuro(l, k);
+    return s;
+  }
   std::unique_ptr<zint_symbol, TApagaZint> z;
   if (diretiva.Simbologia == szDataMatrix && diretiva.Retangular) {
     // Left to itself the library takes a square whenever one is smaller: only the rectangles
@@ -230,11 +309,6 @@ TSimbolo CodificaSimbolo(const TDiretivaZint& diretiva, std::string_view texto) 
     if (diretiva.Simbologia == szDataMatrix) e.Opcao3 = DM_SQUARE;
     z = CodificaZint(e, &t);
   }
-  TSimbolo s;
-  s.Linear = t.Linear;
-  s.MargemEsquerda = t.MargemEsquerda;
-  s.MargemDireita = t.MargemDireita;
-  s.MargemVertical = t.MargemVertical;
   s.Colunas = z->width;
   const int linhas = t.Linear ? 1 : z->rows;
   s.AlturasLinhas = t.Linear ? std::vector<int>{1} : AlturasLinhas(*z);
