@@ -13,6 +13,11 @@ int TSimbolo::LinhasTotais() const {
   return std::accumulate(AlturasLinhas.begin(), AlturasLinhas.end(), 0) + 2 * MargemVertical;
 }
 
+TRetanguloReal RetanguloReal(const TRetangulo& r) {
+  return {static_cast<double>(r.Left), static_cast<double>(r.Top), static_cast<double>(r.Right),
+          static_cast<double>(r.Bottom)};
+}
+
 TColocacaoSimbolo ColocaSimbolo(const TRetanguloReal& area, const TSimbolo& simbolo) {
   const double w = std::max(0.0, area.Right - area.Left);
   const double h = std::max(0.0, area.Bottom - area.Top);
@@ -39,10 +44,7 @@ TColocacaoSimbolo ColocaSimbolo(const TRetanguloReal& area, const TSimbolo& simb
 // into their dark neighbours wherever a rasteriser rounds a shared edge.
 void ISuperficie::DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo) {
   if (simbolo.Colunas <= 0 || simbolo.Linhas() <= 0) return;
-  const TColocacaoSimbolo c =
-      ColocaSimbolo({static_cast<double>(destino.Left), static_cast<double>(destino.Top),
-                     static_cast<double>(destino.Right), static_cast<double>(destino.Bottom)},
-                    simbolo);
+  const TColocacaoSimbolo c = ColocaSimbolo(RetanguloReal(destino), simbolo);
   const TBitmap preto(1, 1, 0x00000000u);
   auto inteiro = [](double v) { return static_cast<int>(std::lround(v)); };
   ParaCadaFaixa(simbolo, c, [&](const TRetanguloReal& f) {

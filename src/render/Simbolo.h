@@ -31,6 +31,10 @@ struct TRetanguloReal {
   bool operator==(const TRetanguloReal&) const = default;
 };
 
+// The rectangle of whole drawing units an item gives its symbol.
+struct TRetangulo;
+TRetanguloReal RetanguloReal(const TRetangulo& r);
+
 // Where the first module (after the quiet zones) goes and how large a module is.
 struct TColocacaoSimbolo {
   double X = 0, Y = 0;

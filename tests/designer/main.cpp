@@ -1,5 +1,6 @@
-// The designer's tests run the real widgets, so the application object (with the error report)
-// exists before any test. Without a display they run offscreen, test discovery included.
+// The designer's and the printing tests run the real widgets, so the application object (with
+// the error report) exists before any test. Without a display they run offscreen, test
+// discovery included.
 #include <gtest/gtest.h>
 
 #include "designer/widgets/AplicacaoQuadrel.h"

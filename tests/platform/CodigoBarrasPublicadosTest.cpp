@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
+#include "platform/qt/PaginaLayoutQt.h"
 #include "platform/qt/PaginaQt.h"
-#include "render/Composicao.h"
 
 namespace quadrel {
 namespace {
@@ -58,13 +58,7 @@ TEST(CodigoBarrasPublicados, SamePixelsAsTheirOwnPainterAlwaysDrew) {
   for (const auto& c : casos) {
     SCOPED_TRACE(std::to_string(c.Dpi) + " dpi");
     const std::string png = (pasta.path() + "/p.png").toStdString();
-    GravaPagina(
-        png, soPng, PaginaDoLayout(layout),
-        [&](ISuperficie& s) {
-          TListaRAW lista;
-          DesenhaLayout(layout, "", &s, &lista, false, 0, {});
-        },
-        c.Dpi);
+    GravaPaginaLayout(png, soPng, layout, "", false, {}, c.Dpi);
     EXPECT_EQ(HashPixels(QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32)),
               c.Hash);
   }

@@ -13,8 +13,8 @@
 #include "LeitorZxing.h"
 #include "Pixels.h"
 #include "file/ArquivoLayout.h"
+#include "platform/qt/PaginaLayoutQt.h"
 #include "platform/qt/PaginaQt.h"
-#include "render/Composicao.h"
 #include "util/Win1252.h"
 
 namespace quadrel {
@@ -91,13 +91,7 @@ class CodigoBarrasZint : public ::testing::Test {
     TloLayout layout(nullptr);
     PreencheLayout(layout, c);
     const std::string caminho = (FPasta.path() + "/" + nome).toStdString();
-    GravaPagina(
-        caminho, formato, PaginaDoLayout(layout),
-        [&](ISuperficie& s) {
-          TListaRAW lista;
-          DesenhaLayout(layout, "", &s, &lista, false, 0, {});
-        },
-        dpi);
+    GravaPaginaLayout(caminho, formato, layout, "", false, {}, dpi);
     return caminho;
   }
 
@@ -187,13 +181,7 @@ TEST_F(CodigoBarrasZint, ExemplosLidos) {
     auto raiz = AbreLayoutCompleto(std::string(QUADREL_SOURCE_DIR "/examples/") + c.Exemplo);
     const auto& layout = dynamic_cast<const TloLayout&>(*raiz);
     const std::string png = (FPasta.path() + "/e.png").toStdString();
-    GravaPagina(
-        png, soPng, PaginaDoLayout(layout),
-        [&](ISuperficie& s) {
-          TListaRAW lista;
-          DesenhaLayout(layout, "", &s, &lista, true, 0, {});
-        },
-        203);
+    GravaPaginaLayout(png, soPng, layout, "", true, {}, 203);
     EXPECT_EQ(teste::LeCodigos(png), c.Zbar);
     if (!c.Zxing.empty())
       // The DataMatrix item, 70 to 96 mm across and 8 to 30 mm down, past the 2 mm margins.

@@ -441,10 +441,7 @@ void TSuperficiePdf::DesenhaBitmap(const TRetangulo& destino, const TBitmap& bit
 // painted black: a few hundred bytes instead of a rectangle for every dark run.
 void TSuperficiePdf::DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo) {
   if (simbolo.Colunas <= 0 || simbolo.Linhas() <= 0) return;
-  const TColocacaoSimbolo c =
-      ColocaSimbolo({static_cast<double>(destino.Left), static_cast<double>(destino.Top),
-                     static_cast<double>(destino.Right), static_cast<double>(destino.Bottom)},
-                    simbolo);
+  const TColocacaoSimbolo c = ColocaSimbolo(RetanguloReal(destino), simbolo);
   AplicaPreenchimento(qRgb(0, 0, 0));
   if (simbolo.Linear) {
     ParaCadaFaixa(simbolo, c, [this](const TRetanguloReal& f) {
