@@ -278,9 +278,18 @@ TSimbolo CodificaSimbolo(const TDiretivaZint& diretiva, std::string_view texto) 
         e.Eci = 26;
       }
       break;
-    case szCode128:
-      // Code 128's own upper half is ISO 8859-1: the bytes go as they are.
+    case szCode128: {
+      // Code 128's own upper half is ISO 8859-1: the bytes go as they are, except the code
+      // page's own characters at 128 to 159 (the euro sign, the curly quotes), which a reader
+      // would give back as control codes, not as the item's text.
+      const auto fora = std::find_if(texto.begin(), texto.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
+      });
+      if (fora != texto.end())
+        FalhaCodificacao(t, "\"" + std::string(1, *fora) +
+                                "\" is not in ISO 8859-1, the character set Code 128 reads");
       break;
+    }
   }
   if (diretiva.Simbologia == szQrCode) e.Opcao1 = diretiva.NivelCorrecao;
   if (diretiva.Simbologia == szPdf417) e.Opcao2 = diretiva.Colunas;

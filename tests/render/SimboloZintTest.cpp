@@ -111,6 +111,10 @@ TEST(SimboloZint, TextosRecusadosDizemPorque) {
        "BCEAN8 needs 7 digits, or 8 ending in the check digit"},
       {"too long for Code 128", szCode128, longo,
        "Barcode cannot be encoded as Code 128: Input too long (160 character maximum)"},
+      {"Code 128 reads its upper half as ISO 8859-1, where the euro sign is not", szCode128,
+       "Total \x80 10",
+       "Barcode cannot be encoded as Code 128: \"\x80\" is not in ISO 8859-1, the character set "
+       "Code 128 reads"},
       {"Code 39 outside its set", szCode39, "AB#1",
        "Barcode cannot be encoded as Code 39: Invalid character in data (alphanumerics, space and "
        "\"-.$/+%\" only)"},
