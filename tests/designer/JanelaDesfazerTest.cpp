@@ -239,5 +239,23 @@ TEST_F(TJanelaDesfazerTest, ExportWritesThePageShownAsRenderDoes) {
   EXPECT_TRUE(Dialogos.Erros.isEmpty());
 }
 
+// The window has no menu bar: the page's right-click menu names its commands and their keys, and
+// a command chosen there does what its key does.
+TEST_F(TJanelaDesfazerTest, PageContextMenuOffersTheEditingExportAndPrintCommands) {
+  EXPECT_EQ(Pagina()->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QStringList menu;
+  for (const QAction* a : Pagina()->actions())
+    menu << (a->isSeparator()
+                 ? QStringLiteral("-")
+                 : a->text() + ' ' + a->shortcut().toString(QKeySequence::PortableText));
+  EXPECT_EQ(menu,
+            QStringList({"Desfazer Ctrl+Z", "Refazer Ctrl+Y", "Copiar Ctrl+C", "Recortar Ctrl+X",
+                         "Colar Ctrl+V", "-", "Exportar... Ctrl+E", "Imprimir... Ctrl+P"}));
+  Dialogos.Arquivos.push_back(Pasta.filePath("menu.pdf"));
+  for (QAction* a : Pagina()->actions())
+    if (a->text().startsWith("Exportar")) a->trigger();
+  EXPECT_TRUE(LeArquivo(Pasta.filePath("menu.pdf")).startsWith("%PDF"));
+}
+
 }  // namespace
 }  // namespace quadrel::teste

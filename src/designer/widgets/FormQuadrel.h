@@ -94,7 +94,8 @@ class TFormQuadrel : public QWidget {
   void CriaAcoesEdicao();
   void CriaAcaoImprimir();
   // One action per key set on each widget, so it acts only while that widget has the keyboard.
-  void AcaoNosWidgets(const QList<QKeySequence>& teclas, void (TFormQuadrel::*comando)());
+  void AcaoNosWidgets(const QString& texto, const QList<QKeySequence>& teclas,
+                      void (TFormQuadrel::*comando)());
   // A key on the page: a nudge when it is an arrow and an item is selected.
   bool TeclaNaPagina(const QKeyEvent& tecla);
   // The item of the selected node, or null when the selection is not an item.

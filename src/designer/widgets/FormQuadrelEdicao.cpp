@@ -27,11 +27,11 @@ constexpr double kPassoEmpurraoLargo = 1.0;
 
 }  // namespace
 
-void TFormQuadrel::AcaoNosWidgets(const QList<QKeySequence>& teclas,
+void TFormQuadrel::AcaoNosWidgets(const QString& texto, const QList<QKeySequence>& teclas,
                                   void (TFormQuadrel::*comando)()) {
   for (QWidget* alvo :
        {static_cast<QWidget*>(FtvItens), static_cast<QWidget*>(FPanel4->ScrollBox1)}) {
-    auto* acao = new QAction(alvo);
+    auto* acao = new QAction(texto, alvo);
     acao->setShortcuts(teclas);
     acao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(acao, &QAction::triggered, this, comando);
@@ -40,18 +40,29 @@ void TFormQuadrel::AcaoNosWidgets(const QList<QKeySequence>& teclas,
 }
 
 void TFormQuadrel::CriaAcoesEdicao() {
-  AcaoNosWidgets({QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TFormQuadrel::Desfaz);
+  AcaoNosWidgets(QStringLiteral("Desfazer"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                 &TFormQuadrel::Desfaz);
   AcaoNosWidgets(
+      QStringLiteral("Refazer"),
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
       &TFormQuadrel::Refaz);
-  AcaoNosWidgets({QKeySequence(Qt::CTRL | Qt::Key_C)}, &TFormQuadrel::Copia);
-  AcaoNosWidgets({QKeySequence(Qt::CTRL | Qt::Key_X)}, &TFormQuadrel::Recorta);
-  AcaoNosWidgets({QKeySequence(Qt::CTRL | Qt::Key_V)}, &TFormQuadrel::Cola);
+  AcaoNosWidgets(QStringLiteral("Copiar"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                 &TFormQuadrel::Copia);
+  AcaoNosWidgets(QStringLiteral("Recortar"), {QKeySequence(Qt::CTRL | Qt::Key_X)},
+                 &TFormQuadrel::Recorta);
+  AcaoNosWidgets(QStringLiteral("Colar"), {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                 &TFormQuadrel::Cola);
 
-  auto* exportar = new QAction(QStringLiteral("Exportar"), this);
+  auto* exportar = new QAction(QStringLiteral("Exportar..."), this);
   exportar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   connect(exportar, &QAction::triggered, this, &TFormQuadrel::Exporta);
   addAction(exportar);
+  // The window has no menu bar: a right click on the page offers the page's commands.
+  FPanel4->ScrollBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* separador = new QAction(this);
+  separador->setSeparator(true);
+  FPanel4->ScrollBox1->addAction(separador);
+  FPanel4->ScrollBox1->addAction(exportar);
 
   FPanel4->ScrollBox1->installEventFilter(this);
   connect(&FDocumento, &TDocumento::ValoresMudaram, FInspec1, &TInspetor::AtualizaValores);

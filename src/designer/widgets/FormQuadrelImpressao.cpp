@@ -1,6 +1,7 @@
 // The window's printing: Ctrl+P from anywhere in the window.
 #include <QFileInfo>
 #include <QPrinter>
+#include <QScrollArea>
 #include <optional>
 
 #include "designer/RelatorioErros.h"
@@ -18,6 +19,7 @@ void TFormQuadrel::CriaAcaoImprimir() {
   imprimir->setShortcut(QKeySequence::Print);
   connect(imprimir, &QAction::triggered, this, &TFormQuadrel::Imprime);
   addAction(imprimir);
+  FPanel4->ScrollBox1->addAction(imprimir);
 }
 
 void TFormQuadrel::Imprime() {
