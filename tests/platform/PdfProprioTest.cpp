@@ -11,11 +11,11 @@
 #include "../comum/Zbar.h"
 #include "Pdf.h"
 #include "file/ArquivoLayout.h"
+#include "file/SubconjuntoTrueType.h"
 #include "model/Amostra.h"
 #include "platform/qt/DocumentoPdf.h"
 #include "platform/qt/PaginaQt.h"
 #include "platform/qt/Plataforma.h"
-#include "platform/qt/SubconjuntoTrueType.h"
 #include "render/Composicao.h"
 
 namespace quadrel {
@@ -100,7 +100,9 @@ TEST(SubconjuntoTrueType, KeepsTheUsedOutlinesAndTheirPartsOnly) {
   EXPECT_GT(TamanhoGlifo(f, 0), 0u) << "the missing-glyph box goes with every face";
   EXPECT_GT(TamanhoGlifo(f, g[0]), 0u);
   EXPECT_GT(TamanhoGlifo(f, g[1]), 0u);
-  if (g[2] < ultimo) EXPECT_EQ(TamanhoGlifo(f, g[2]), 0u) << "Z is not on the page";
+  if (g[2] < ultimo) {
+    EXPECT_EQ(TamanhoGlifo(f, g[2]), 0u) << "Z is not on the page";
+  }
   // FreeType reads the cut face and draws the kept glyphs as the whole face does.
   const QRawFont cortada(QByteArray::fromStdString(arquivo->Arquivo), face.pixelSize());
   ASSERT_TRUE(cortada.isValid());

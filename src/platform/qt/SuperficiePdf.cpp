@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "file/SubconjuntoTrueType.h"
 #include "platform/qt/FigurasGdi.h"
 #include "platform/qt/ImagemQt.h"
 #include "platform/qt/Plataforma.h"
-#include "platform/qt/SubconjuntoTrueType.h"
 #include "render/Simbolo.h"
 
 namespace quadrel {

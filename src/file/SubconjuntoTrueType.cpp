@@ -1,4 +1,4 @@
-#include "platform/qt/SubconjuntoTrueType.h"
+#include "file/SubconjuntoTrueType.h"
 
 #include <algorithm>
 #include <array>
@@ -69,7 +69,9 @@ std::optional<TFace> LeFace(const TLeTabela& tabela, bool comContornos) {
   m.NumeroGlifos = static_cast<int>(U16(f.Maxp, 4));
   f.LocaLonga = I16(f.Head, 50) != 0;
   const std::size_t entradas = static_cast<std::size_t>(m.NumeroGlifos) + 1;
-  if (m.UnidadesPorEm <= 0 || f.Loca.size() < entradas * (f.LocaLonga ? 4 : 2)) return std::nullopt;
+  if (m.UnidadesPorEm <= 0 || m.NumeroGlifos <= 0 ||
+      f.Loca.size() < entradas * (f.LocaLonga ? 4 : 2))
+    return std::nullopt;
   return f;
 }
 
