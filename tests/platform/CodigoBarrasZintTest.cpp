@@ -183,12 +183,13 @@ TEST_F(CodigoBarrasZint, ExemplosLidos) {
     const std::string png = (FPasta.path() + "/e.png").toStdString();
     GravaPaginaLayout(png, soPng, layout, "", true, {}, 203);
     EXPECT_EQ(teste::LeCodigos(png), c.Zbar);
-    if (!c.Zxing.empty())
+    if (!c.Zxing.empty()) {
       // The DataMatrix item, 70 to 96 mm across and 8 to 30 mm down, past the 2 mm margins.
       EXPECT_EQ(LeComZxing(QImage(QString::fromStdString(png))
                                .copy(QRect(QPoint(72, 10) * 8, QPoint(98, 32) * 8)),
                            ZXing::BarcodeFormat::DataMatrix),
                 c.Zxing);
+    }
   }
 }
 
