@@ -23,15 +23,6 @@ fs::path PastaTemporaria(const char* nome) {
   return p;
 }
 
-std::pair<int, int> TamanhoPng(const std::string& png) {
-  auto u32 = [&](std::size_t i) {
-    return (static_cast<unsigned char>(png[i]) << 24) |
-           (static_cast<unsigned char>(png[i + 1]) << 16) |
-           (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
-  };
-  return png.size() < 24 ? std::pair{0, 0} : std::pair{u32(16), u32(20)};
-}
-
 // The text field of the raw row that begins with "NOTA N." (empty when none does).
 std::string LinhaNota(const std::string& saida) {
   std::istringstream s(saida);

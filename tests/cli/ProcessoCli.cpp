@@ -79,4 +79,13 @@ void GravaArquivo(const std::filesystem::path& p, const std::string& conteudo) {
   std::ofstream(p, std::ios::binary) << conteudo;
 }
 
+std::pair<int, int> TamanhoPng(const std::string& png) {
+  auto u32 = [&](std::size_t i) {
+    return (static_cast<unsigned char>(png[i]) << 24) |
+           (static_cast<unsigned char>(png[i + 1]) << 16) |
+           (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
+  };
+  return png.size() < 24 ? std::pair{0, 0} : std::pair{u32(16), u32(20)};
+}
+
 }  // namespace quadrel::teste

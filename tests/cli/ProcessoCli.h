@@ -2,6 +2,7 @@
 // Running the built quadrel-cli as a child process, and the file chores its tests share.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quadrel::teste {
@@ -28,6 +29,8 @@ TResultadoCli RodaPrograma(std::vector<std::string> args, std::vector<std::strin
 std::string Exemplo(const char* nome);
 
 std::string LeArquivo(const std::filesystem::path& p);
+// Width and height from a PNG's header; (0, 0) when it is too short to hold one.
+std::pair<int, int> TamanhoPng(const std::string& png);
 void GravaArquivo(const std::filesystem::path& p, const std::string& conteudo);
 
 }  // namespace quadrel::teste

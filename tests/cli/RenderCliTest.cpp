@@ -47,16 +47,6 @@ class RenderCli : public ::testing::Test {
   fs::path FPasta;
 };
 
-// Width and height from a PNG's header.
-std::pair<int, int> TamanhoPng(const std::string& png) {
-  auto u32 = [&](std::size_t i) {
-    return (static_cast<unsigned char>(png[i]) << 24) |
-           (static_cast<unsigned char>(png[i + 1]) << 16) |
-           (static_cast<unsigned char>(png[i + 2]) << 8) | static_cast<unsigned char>(png[i + 3]);
-  };
-  return png.size() < 24 ? std::pair{0, 0} : std::pair{u32(16), u32(20)};
-}
-
 TEST_F(RenderCli, WritesEveryExampleInEveryFormat) {
   struct {
     const char* Exemplo;
