@@ -3,6 +3,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/qt/Plataforma.h"
 
@@ -68,6 +69,14 @@ bool FaixasDoBitmap(const TBitmap& b, std::vector<TFaixa>& faixas) {
     y0 = y;
   }
   return true;
+}
+
+std::string_view SemControles(std::string_view texto, std::string& guarda) {
+  auto controle = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; };
+  if (std::none_of(texto.begin(), texto.end(), controle)) return texto;
+  guarda.clear();
+  std::remove_copy_if(texto.begin(), texto.end(), std::back_inserter(guarda), controle);
+  return guarda;
 }
 
 QRect TintaTexto(TFonteQt& fonte, int x, int y, int escapamento, std::string_view texto) {

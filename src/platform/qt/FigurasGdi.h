@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QRectF>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct TFaixa {
 // Runs of one colour over groups of identical rows: a barcode is a handful of rectangles. False
 // when the bitmap has so many runs that it is a picture rather than bars.
 bool FaixasDoBitmap(const TBitmap& b, std::vector<TFaixa>& faixas);
+
+// Control characters take no room when text is drawn, and a reader of the output would take line
+// breaks for spaces or refuse the others (SVG is XML): the text without them, copied into
+// `guarda` only when there is one. A tab keeps its place.
+std::string_view SemControles(std::string_view texto, std::string& guarda);
 
 // The box the ink of the text drawn at (x, y) may cover, turned by `escapamento` tenths of a
 // degree: a clip that holds it can be left out.

@@ -209,15 +209,10 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
   if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
   if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
   const bool contido = clip.contains(TintaTexto(*FFonte, x, y, FDescricao.Escapamento, texto));
-  // Control characters take no room and draw nothing (a tab, which does, goes to Qt).
-  std::string limpo;
-  if (std::any_of(texto.begin(), texto.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; })) {
-    for (const char c : texto)
-      if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') limpo += c;
-    texto = limpo;
-    if (texto.empty()) return;
-  }
+  // A tab, which takes room, goes to Qt with the glyphs below.
+  std::string guarda;
+  texto = SemControles(texto, guarda);
+  if (texto.empty()) return;
   if (!FFonte->GlifosComAvancos(texto, FGlifos, FAvancos)) throw EPaginaParaQt{};
   TFontePdf& fonte = FontePdf();
   TFacePdf& face = *fonte.Face;

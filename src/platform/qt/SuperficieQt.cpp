@@ -16,14 +16,6 @@ QPen CanetaTexto(TColor cor) {
   return QPen(CorQt(cor), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
-// Control characters take no room when Qt draws text, but an SVG reader would turn line breaks
-// into spaces and refuse the others (XML forbids them): they are left out of what is drawn. A
-// tab keeps its place.
-QString SemControles(QString s) {
-  auto controle = [](QChar c) { return c.unicode() < 0x20 && c != u'\t'; };
-  if (std::any_of(s.cbegin(), s.cend(), controle)) s.removeIf(controle);
-  return s;
-}
 }  // namespace
 
 TSuperficieQt::TSuperficieQt(QPainter* painter, TCacheFontes* fontes)
@@ -91,7 +83,8 @@ void TSuperficieQt::DesenhaTextoEm(QPoint p, std::string_view texto) {
     return;
   }
   PoeFonteNoPintor();
-  FPainter->drawText(p, SemControles(TextoQt(texto)));
+  std::string guarda;
+  FPainter->drawText(p, TextoQt(SemControles(texto, guarda)));
 }
 
 void TSuperficieQt::PreparaTexto() {
@@ -129,7 +122,8 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   const bool contido = clip.contains(tinta);
   if (FSvg) {
     PoeFonteNoPintor();
-    EscreveTextoSvg(x, y, contido ? QRect() : clip, SemControles(TextoQt(texto)));
+    std::string guarda;
+    EscreveTextoSvg(x, y, contido ? QRect() : clip, TextoQt(SemControles(texto, guarda)));
     return;
   }
   // Every clip change costs the output a state change (a PDF a saved and restored graphics
