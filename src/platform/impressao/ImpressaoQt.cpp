@@ -1,15 +1,13 @@
 #include "platform/impressao/ImpressaoQt.h"
 
 #include <QImage>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/impressao/Cups.h"
 #include "platform/qt/PaginaLayoutQt.h"
+#include "platform/qt/PaginaQt.h"
 #include "platform/qt/Plataforma.h"
-#include "platform/qt/SuperficieQt.h"
 #include "render/FluxoMatricial.h"
 #include "util/Erro.h"
 
@@ -17,27 +15,18 @@ namespace quadrel {
 
 namespace {
 
-// The page in drawing units over the whole device: one drawing for every resolution.
 void DesenhaNoDispositivo(QPaintDevice& dispositivo, const TPaginaMM& pagina,
                           const TDesenhoPagina& desenho) {
-  QPainter painter;
-  if (!painter.begin(&dispositivo))
+  if (!DesenhaPaginaNoDispositivo(dispositivo, pagina, desenho))
     throw EErro(
         "A impress\xE3o n\xE3o p\xF4"
         "de ser iniciada.");
-  const TTamanho u = UnidadesDaPagina(pagina);
-  painter.setWindow(0, 0, u.Largura, u.Altura);
-  painter.setViewport(0, 0, dispositivo.width(), dispositivo.height());
-  TSuperficieQt superficie(&painter);
-  desenho(superficie);
 }
 
 void PreparaPagina(QPrinter& impressora, const TPaginaMM& pagina) {
   impressora.setFullPage(true);
   impressora.setPageOrientation(QPageLayout::Portrait);
-  const QPageSize tamanho(QSizeF(pagina.LarguraMM, pagina.AlturaMM), QPageSize::Millimeter,
-                          QString(), QPageSize::ExactMatch);
-  if (!impressora.setPageSize(tamanho) ||
+  if (!impressora.setPageSize(TamanhoPaginaQt(pagina)) ||
       !impressora.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter))
     throw EErro("A impressora n\xE3o aceita uma p\xE1gina de " +
                 TextoWin1252(QString::number(pagina.LarguraMM, 'g', 12)) + " x " +

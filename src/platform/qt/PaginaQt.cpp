@@ -122,29 +122,19 @@ constexpr double kMaiorLadoPdfMM = 14400 * 25.4 / 72;
 constexpr int kPontosPdfPorPolegada = 72;
 constexpr int kResolucaoPdf = 1200;
 
-QPageSize TamanhoPdf(const TPaginaMM& p) {
-  return QPageSize(QSizeF(p.LarguraMM, p.AlturaMM), QPageSize::Millimeter, QString(),
-                   QPageSize::ExactMatch);
-}
-
-QByteArray PdfDoQt(const TPaginaMM& p, const TTamanho& u, const TDesenhoPagina& desenho) {
+QByteArray PdfDoQt(const TPaginaMM& p, const TDesenhoPagina& desenho) {
   QByteArray bytes;
   QBuffer saida(&bytes);
   saida.open(QIODevice::WriteOnly);
   QPdfWriter escritor(&saida);
   escritor.setCreator(QStringLiteral("Quadrel"));
   escritor.setResolution(kResolucaoPdf);
-  escritor.setPageSize(TamanhoPdf(p));
+  escritor.setPageSize(TamanhoPaginaQt(p));
   escritor.setPageMargins(QMarginsF(0, 0, 0, 0));
-  QPainter painter;
-  if (!painter.begin(&escritor))
+  if (!DesenhaPaginaNoDispositivo(escritor, p, desenho))
     throw EArquivo(
         "o PDF n\xE3o p\xF4"
         "de ser iniciado.");
-  painter.setWindow(0, 0, u.Largura, u.Altura);
-  painter.setViewport(0, 0, escritor.width(), escritor.height());
-  Desenha(painter, desenho);
-  painter.end();
   return bytes;
 }
 
@@ -154,6 +144,22 @@ void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TDesenhoPagina& desenh
 }
 }  // namespace
 
+QPageSize TamanhoPaginaQt(const TPaginaMM& p) {
+  return QPageSize(QSizeF(p.LarguraMM, p.AlturaMM), QPageSize::Millimeter, QString(),
+                   QPageSize::ExactMatch);
+}
+
+bool DesenhaPaginaNoDispositivo(QPaintDevice& dispositivo, const TPaginaMM& pagina,
+                                const TDesenhoPagina& desenho) {
+  QPainter painter;
+  if (!painter.begin(&dispositivo)) return false;
+  const TTamanho u = UnidadesDaPagina(pagina);
+  painter.setWindow(0, 0, u.Largura, u.Altura);
+  painter.setViewport(0, 0, dispositivo.width(), dispositivo.height());
+  Desenha(painter, desenho);
+  return true;
+}
+
 QByteArray PaginaPdf(const TPaginaMM& p, const TDesenhoPagina& desenho, TMotorPdf motor) {
   for (double lado : {p.LarguraMM, p.AlturaMM})
     if (!(lado >= kMenorLadoPdfMM && lado <= kMaiorLadoPdfMM))
@@ -161,9 +167,9 @@ QByteArray PaginaPdf(const TPaginaMM& p, const TDesenhoPagina& desenho, TMotorPd
                      MilimetrosNaMensagem(p.AlturaMM) +
                      " mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a 5080 mm.");
   const TTamanho u = UnidadesDaPagina(p);
-  if (motor == mpQt) return PdfDoQt(p, u, desenho);
+  if (motor == mpQt) return PdfDoQt(p, desenho);
   // The page Qt's writer would make: whole points, the drawing on whole dots of 1200 an inch.
-  const QSize pontos = TamanhoPdf(p).sizePoints();
+  const QSize pontos = TamanhoPaginaQt(p).sizePoints();
   auto desenhado = [](int pt) {
     return static_cast<double>(
                std::lround(static_cast<double>(pt) * kResolucaoPdf / kPontosPdfPorPolegada)) *
@@ -176,7 +182,7 @@ QByteArray PaginaPdf(const TPaginaMM& p, const TDesenhoPagina& desenho, TMotorPd
     desenho(superficie);
     pdf = superficie.Documento();
   } catch (const EPaginaParaQt&) {
-    return PdfDoQt(p, u, desenho);
+    return PdfDoQt(p, desenho);
   }
   return QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
 }

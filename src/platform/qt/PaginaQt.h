@@ -2,12 +2,15 @@
 // A whole page written to a PNG, SVG or PDF file, one drawing unit to one pixel (PNG) or at the
 // layout's page size (SVG, PDF).
 #include <QByteArray>
+#include <QPageSize>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "model/Layout.h"
 #include "render/Superficie.h"
+
+class QPaintDevice;
 
 namespace quadrel {
 
@@ -30,6 +33,14 @@ using TDesenhoPagina = std::function<void(ISuperficie&)>;
 
 // A drawing unit is a pixel of a 96-dpi screen.
 constexpr int kResolucaoTela = 96;
+
+// The page's size for Qt's page devices (its PDF writer, a printer): the millimetres as given.
+QPageSize TamanhoPaginaQt(const TPaginaMM& pagina);
+
+// Draws the page in drawing units stretched over the whole device, as every page output does;
+// false when the device cannot be painted on.
+bool DesenhaPaginaNoDispositivo(QPaintDevice& dispositivo, const TPaginaMM& pagina,
+                                const TDesenhoPagina& desenho);
 
 enum TMotorPdf : std::uint8_t { mpProprio, mpQt };
 
