@@ -74,7 +74,7 @@ double AlturaPapel(TXaTipoPapel papel) {
 }
 
 double PolegadasParaMM(double polegadas) {
-  return static_cast<double>(static_cast<long double>(polegadas) * 25.4L);
+  return static_cast<double>(static_cast<long double>(polegadas) * kMMPorPolegada);
 }
 
 void TamanhoPapelMM(TXaTipoPapel papel, TXaOrientacao orientacao, double& alturaMM,

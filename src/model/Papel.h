@@ -20,6 +20,8 @@ void TamanhoPapelMM(TXaTipoPapel papel, TXaOrientacao orientacao, double& altura
 // Drawing units (pixels of the page picture) per millimetre, the same for every report kind:
 // a 96-dpi screen pixel, rounded as the page picture has always been sized.
 constexpr long double kUnidadesPorMM = 3.78L;
+// Millimetres in an inch: paper sizes, character pitches and line spacings are given in inches.
+constexpr long double kMMPorPolegada = 25.4L;
 
 // kUnidadesPorMM for every report kind, 0 for a value outside the enumeration.
 double UnidadesPorMM(TloTipoRelatorio tipo);

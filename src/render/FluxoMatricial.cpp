@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "model/Papel.h"
 #include "render/Composicao.h"
 #include "util/Arredonda.h"
 #include "util/Erro.h"
@@ -15,7 +16,6 @@ namespace quadrel {
 
 namespace {
 
-constexpr long double kMMPorPolegada = 25.4L;
 constexpr long double kLinhasPorPolegada = 6;  // a tsLinha step divides a 1/6-inch line
 constexpr int kPassosPorMovimento = 255;       // the largest count a spacing code carries
 // Beyond these a row is taken for a broken position rather than fed to (10 m of roll, 1 m of

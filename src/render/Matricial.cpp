@@ -14,8 +14,6 @@ namespace quadrel {
 
 namespace {
 
-constexpr long double kMMPorPolegada = 25.4L;
-
 struct TPasso {
   int Cpi;
   int LarguraTela;

@@ -116,8 +116,8 @@ std::string MilimetrosNaMensagem(double mm) {
 }
 
 // A PDF page side runs from 3 to 14,400 points; Qt silently turns a size outside into A4.
-constexpr double kMenorLadoPdfMM = 3 * 25.4 / 72;
-constexpr double kMaiorLadoPdfMM = 14400 * 25.4 / 72;
+constexpr double kMenorLadoPdfMM = 3 * kMMPorPolegada / 72;
+constexpr double kMaiorLadoPdfMM = 14400 * kMMPorPolegada / 72;
 
 constexpr int kPontosPdfPorPolegada = 72;
 constexpr int kResolucaoPdf = 1200;
