@@ -115,12 +115,12 @@ std::string MilimetrosNaMensagem(double mm) {
   return TextoWin1252(QString::number(mm, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
-// A PDF page side runs from 3 to 14,400 points; Qt silently turns a size outside into A4.
-constexpr double kMenorLadoPdfMM = 3 * kMMPorPolegada / 72;
-constexpr double kMaiorLadoPdfMM = 14400 * kMMPorPolegada / 72;
-
 constexpr int kPontosPdfPorPolegada = 72;
 constexpr int kResolucaoPdf = 1200;
+
+// A PDF page side runs from 3 to 14,400 points; Qt silently turns a size outside into A4.
+constexpr double kMenorLadoPdfMM = 3 * kMMPorPolegada / kPontosPdfPorPolegada;
+constexpr double kMaiorLadoPdfMM = 14400 * kMMPorPolegada / kPontosPdfPorPolegada;
 
 QByteArray PdfDoQt(const TPaginaMM& p, const TDesenhoPagina& desenho) {
   QByteArray bytes;
