@@ -138,7 +138,8 @@ TEST_F(CodigoBarrasZint, ModulosComPixelsInteirosNoPng) {
 TEST_F(CodigoBarrasZint, SvgEPdfRasterizadosSaoLidos) {
   if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg missing";
   if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm missing";
-  for (const TCaso* c : {&kCasos[0], &kCasos[5], &kCasos[7], &kCasos[9]}) {
+  for (const TCaso& caso : kCasos) {
+    const TCaso* c = &caso;
     SCOPED_TRACE(c->Razao);
     {
       QSvgRenderer svg(QString::fromStdString(Desenha(*c, "c.svg", soSvg)));
