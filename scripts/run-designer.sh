@@ -10,10 +10,10 @@ for a in "$@"; do
 done
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" = 0 ]; then scripts/setup.sh; elif command -v sudo >/dev/null; then sudo scripts/setup.sh; fi
-# Build only what runs: the command line and, once it exists, the designer; no tests, benchmarks
-# or fuzz replayers (scripts/test.sh builds those).
+# Build only what runs: the command line (both its programs) and, once it exists, the designer;
+# no tests, benchmarks or fuzz replayers (scripts/test.sh builds those).
 cmake --preset app >/dev/null
-targets=(quadrel-cli)
+targets=(quadrel-cli quadrel-cli-qt)
 if ninja -C build/app -t targets all 2>/dev/null | grep -q '^quadrel:'; then targets+=(quadrel); fi
 cmake --build build/app -j "$(nproc)" --target "${targets[@]}"
 if [ -x build/app/apps/quadrel/quadrel ]; then

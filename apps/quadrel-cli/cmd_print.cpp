@@ -1,9 +1,6 @@
 // print IN [options]: the page on a printer.
-#include <QFileInfo>
-
-#include "AplicacaoSemJanela.h"
 #include "Comandos.h"
-#include "platform/impressao/ImpressaoQt.h"
+#include "Saidas.h"
 
 namespace quadrel::cli {
 namespace {
@@ -11,19 +8,7 @@ namespace {
 int ExecutaPrint(const std::vector<std::string>& args) {
   TOpcoesPagina opcoes = LeOpcoesPagina(args, opAvaliacao | opSessao | opImpressora);
   if (opcoes.Posicionais.size() != 1) throw EUso{"needs exactly one IN"};
-  const std::string& entrada = opcoes.Posicionais[0];
-  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
-  // Only a drawn page needs Qt; a dot-matrix stream goes to CUPS as it is.
-  std::unique_ptr<QGuiApplication> aplicacao;
-  if (layout->Tipo == trGrafico) aplicacao = IniciaAplicacaoSemJanela();
-
-  TTrabalhoImpressao trabalho;
-  trabalho.Impressora = opcoes.Impressora;
-  trabalho.Copias = opcoes.Copias;
-  trabalho.Titulo = QFileInfo(QString::fromStdString(entrada)).fileName().toStdString();
-  ImprimeLayout(*layout, opcoes.Sessao, opcoes.Avalia, contexto, trabalho);
+  ImprimeLayoutCli(opcoes.Posicionais[0], opcoes);
   return 0;
 }
 

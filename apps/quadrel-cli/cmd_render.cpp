@@ -1,7 +1,7 @@
 // render IN OUT [options]: the page as PNG, SVG or PDF.
-#include "AplicacaoSemJanela.h"
 #include "Comandos.h"
-#include "platform/qt/PaginaLayoutQt.h"
+#include "Saidas.h"
+#include "platform/pdf/Pagina.h"
 
 namespace quadrel::cli {
 namespace {
@@ -15,15 +15,7 @@ int ExecutaRender(const std::vector<std::string>& args) {
   if (!FormatoPelaExtensao(saida, formato)) throw EUso{"OUT must end in .png, .svg or .pdf"};
   if (opcoes.Resolucao != 0 && formato != soPng)
     throw EUso{"--dpi applies to PNG only: SVG and PDF pages have the layout's page size"};
-
-  std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
-
-  const std::unique_ptr<QGuiApplication> aplicacao = IniciaAplicacaoSemJanela();
-
-  GravaPaginaLayout(saida, formato, *layout, opcoes.Sessao, opcoes.Avalia, contexto,
-                    opcoes.Resolucao != 0 ? opcoes.Resolucao : kResolucaoTela);
+  GravaPaginaRender(entrada, saida, formato, opcoes);
   return 0;
 }
 

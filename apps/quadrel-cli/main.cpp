@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Comandos.h"
+#include "Repasse.h"
 #include "util/Erro.h"
 #include "util/Portas.h"
 #include "util/Regional.h"
@@ -40,6 +41,7 @@ void EscreveSaida(const std::string& win1252) {
 }
 
 int Principal(int argc, char** argv) {
+  GuardaArgumentos(argv);
   CarregaConfiguracoesRegionais();
   CarregaEntradasPortas();
   if (argc < 2) {
