@@ -133,4 +133,65 @@ TEST_F(QuadrelCliSozinho, WhatNeedsQtFailsNamingTheMissingProgram) {
   }
 }
 
+TEST_F(QuadrelCliSozinho, WritesAPageOfTextAsPdfItself) {
+  // A page of text in one of the system's own faces is the own PDF writer's: Qt is not needed.
+  const fs::path entrada = FPasta / "texto.lo", saida = FPasta / "texto.pdf";
+  GravaArquivo(entrada,
+               "\x01\x02tamborel-layout\x02\x01\r\n"
+               "object Item_LO1: TloLayout\r\n"
+               "  Tipo = trGrafico\r\n"
+               "  object Item_LO2: TloSessao\r\n"
+               "    Nome = 'S'\r\n"
+               "    object Item_LO3: TItemLayout\r\n"
+               "      Posicao.Top = 10.0\r\n"
+               "      Posicao.Left = 10.0\r\n"
+               "      Posicao.Bottom = 20.0\r\n"
+               "      Posicao.Right = 90.0\r\n"
+               "      Texto.TextoVariavel = #39'Recebemos de '#39' nome'\r\n"
+               "      Texto.Fonte.Name = 'Tahoma'\r\n"
+               "    end\r\n"
+               "  end\r\n"
+               "end\r\n");
+  const std::vector<std::string> args = {"render",     entrada.string(), "",
+                                         "--evaluate", "--var",          "nome=Jo\xC3\xA3o"};
+  std::vector<std::string> leve = args, qt = args;
+  leve[2] = saida.string();
+  qt[2] = (FPasta / "qt.pdf").string();
+  qt.insert(qt.begin(), QUADREL_CLI_QT);
+  const TResultadoCli r = Roda(leve);
+  EXPECT_EQ(r.Codigo, 0) << r.Erro;
+  EXPECT_EQ(r.Erro, "");
+  ASSERT_EQ(RodaPrograma(qt, {"LC_ALL=pt_BR.UTF-8"}).Codigo, 0);
+  const std::string pdf = LeArquivo(saida);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_TRUE(pdf == LeArquivo(FPasta / "qt.pdf")) << "the PDF files differ";
+}
+
+TEST(ProgramasCli, BothProgramsWriteTheSamePdfOfEveryExample) {
+  const fs::path pasta =
+      fs::temp_directory_path() / ("quadrel_pdf_iguais_" + std::to_string(getpid()));
+  fs::create_directories(pasta);
+  const fs::path leve = pasta / "leve.pdf", qt = pasta / "qt.pdf";
+  int exemplos = 0;
+  for (const auto& e : fs::directory_iterator(QUADREL_SOURCE_DIR "/examples")) {
+    if (e.path().extension() != ".lo") continue;
+    ++exemplos;
+    // As the designer shows the page, and with the example's own values drawn in.
+    for (const char* opcao : {"--evaluate", "--sample"}) {
+      SCOPED_TRACE(e.path().filename().string() + " " + opcao);
+      const TResultadoCli a = RodaCli({"render", e.path().string(), leve.string(), opcao});
+      const TResultadoCli b =
+          RodaPrograma({QUADREL_CLI_QT, "render", e.path().string(), qt.string(), opcao},
+                       {"LC_ALL=pt_BR.UTF-8"});
+      ASSERT_EQ(a.Codigo, 0) << a.Erro;
+      ASSERT_EQ(b.Codigo, 0) << b.Erro;
+      const std::string pdf = LeArquivo(leve);
+      EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+      EXPECT_TRUE(pdf == LeArquivo(qt)) << "the PDF files differ";
+    }
+  }
+  EXPECT_GE(exemplos, 4);
+  fs::remove_all(pasta);
+}
+
 }  // namespace
