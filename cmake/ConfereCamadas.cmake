@@ -1,6 +1,7 @@
 # Checks every #include under a source root against the layer table: util <- model <- file;
-# util, model <- script; util, model, script <- render; the engine <- platform <- designer, whose
-# widgets (designer/widgets) sit above its core. The engine layers include no Qt header.
+# util, model <- script; util, model, script <- render; the engine <- platform/pdf (the page
+# without Qt) <- platform <- designer, whose widgets (designer/widgets) sit above its core. The
+# engine layers and platform/pdf include no Qt header.
 # Usage: cmake -DRAIZ=<src folder> -P ConfereCamadas.cmake   (fails listing every upward include)
 cmake_minimum_required(VERSION 3.25)
 if(NOT RAIZ)
@@ -12,16 +13,19 @@ set(abaixo_model util model)
 set(abaixo_file util model file)
 set(abaixo_script util model script)
 set(abaixo_render util model script render)
-set(abaixo_platform util model file script render platform)
-set(abaixo_designer util model file script render platform designer)
-set(abaixo_widgets util model file script render platform designer widgets)
-set(motor util model file script render)
+set(abaixo_pdf util model file script render pdf)
+set(abaixo_platform util model file script render pdf platform)
+set(abaixo_designer util model file script render pdf platform designer)
+set(abaixo_widgets util model file script render pdf platform designer widgets)
+set(motor util model file script render pdf)
 
 # The layer of a path relative to the root ("designer/widgets/X.h" is widgets); empty if none.
 function(camada_de caminho saida)
   set(${saida} "" PARENT_SCOPE)
   if(caminho MATCHES "^designer/widgets/")
     set(${saida} widgets PARENT_SCOPE)
+  elseif(caminho MATCHES "^platform/pdf/")
+    set(${saida} pdf PARENT_SCOPE)
   elseif(caminho MATCHES "^([a-z]+)/")
     # The match is read only after the test that sets it.
     if(DEFINED abaixo_${CMAKE_MATCH_1})

@@ -13,7 +13,7 @@
 #include "file/ArquivoLayout.h"
 #include "file/SubconjuntoTrueType.h"
 #include "model/Amostra.h"
-#include "platform/qt/DocumentoPdf.h"
+#include "platform/pdf/DocumentoPdf.h"
 #include "platform/qt/PaginaQt.h"
 #include "platform/qt/Plataforma.h"
 #include "render/Composicao.h"

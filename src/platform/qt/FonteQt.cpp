@@ -7,13 +7,12 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/pdf/FonteFt.h"
 #include "platform/qt/Plataforma.h"
 
 namespace quadrel {
 
 namespace {
-constexpr int kAlturaPadrao = 12;
-
 QFont::Weight PesoQt(int peso) {
   if (peso <= 0) return QFont::Normal;
   return static_cast<QFont::Weight>(std::clamp(peso, 100, 900));
@@ -32,18 +31,14 @@ QFont FonteQt(const TDescricaoFonte& d) {
   // ligatures (and Latin text skips the shaper, which is much faster).
   f.setKerning(false);
   f.setStyleStrategy(QFont::PreferNoShaping);
-  f.setPixelSize(kAlturaPadrao);
-  if (d.Altura < 0) {
-    f.setPixelSize(-d.Altura);
-  } else if (d.Altura > 0) {
+  qreal celula = 0;
+  if (d.Altura > 0) {
     // Scale from a reference size: the cell of a face is a fixed multiple of its pixel size.
-    constexpr int kReferencia = 1000;
-    f.setPixelSize(kReferencia);
-    QFontMetricsF m(f);
-    qreal celula = m.ascent() + m.descent();
-    int px = celula > 0 ? static_cast<int>(std::lround(d.Altura * kReferencia / celula)) : d.Altura;
-    f.setPixelSize(std::max(1, px));
+    f.setPixelSize(kPixelsReferenciaCelula);
+    const QFontMetricsF m(f);
+    celula = m.ascent() + m.descent();
   }
+  f.setPixelSize(PixelsDaAltura(d.Altura, celula));
   if (d.LarguraMedia > 0) {
     qreal natural = QFontMetricsF(f).averageCharWidth();
     if (natural > 0)

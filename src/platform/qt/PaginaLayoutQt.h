@@ -4,16 +4,11 @@
 #include <string>
 
 #include "model/Layout.h"
+#include "platform/pdf/Pagina.h"
 #include "platform/qt/PaginaQt.h"
 #include "render/ItemGrafico.h"
 
 namespace quadrel {
-
-// The page of `layout` as a drawing: all sections (an empty `secao`) or the one named, the item
-// texts evaluated or as written. The one drawing that files and printers get; it refers to its
-// arguments, which must outlive it.
-TDesenhoPagina DesenhoDoLayout(const TloLayout& layout, const std::string& secao, bool avaliaTexto,
-                               const TContextoDesenho& contexto);
 
 // DesenhoDoLayout through GravaPagina's atomic writer; fails as GravaPagina and DesenhaLayout do.
 void GravaPaginaLayout(const std::string& caminho, TFormatoSaida formato, const TloLayout& layout,

@@ -14,8 +14,9 @@
 
 #include "file/ArquivoSistema.h"
 #include "model/Papel.h"
+#include "platform/pdf/PaginaPdf.h"
+#include "platform/qt/ImagemQt.h"
 #include "platform/qt/Plataforma.h"
-#include "platform/qt/SuperficiePdf.h"
 #include "platform/qt/SuperficieQt.h"
 #include "render/ItemGrafico.h"
 #include "util/Erro.h"
@@ -23,37 +24,7 @@
 
 namespace quadrel {
 
-bool FormatoPelaExtensao(const std::string& caminho, TFormatoSaida& formato) {
-  const QString ext = QFileInfo(QFile::decodeName(caminho.c_str())).suffix().toLower();
-  if (ext == QLatin1String("png"))
-    formato = soPng;
-  else if (ext == QLatin1String("svg"))
-    formato = soSvg;
-  else if (ext == QLatin1String("pdf"))
-    formato = soPdf;
-  else
-    return false;
-  return true;
-}
-
-TPaginaMM PaginaDoLayout(const TloLayout& layout) {
-  TPaginaMM p{layout.PagLarguraMM(), layout.PagAlturaMM()};
-  if (p.LarguraMM <= 0 || p.AlturaMM <= 0)
-    TamanhoPapelMM(TXaTipoPapel::A4, poRetrato, p.AlturaMM, p.LarguraMM);
-  return p;
-}
-
-TTamanho UnidadesDaPagina(const TPaginaMM& pagina) {
-  return {UnidadesDeMM(pagina.LarguraMM), UnidadesDeMM(pagina.AlturaMM)};
-}
-
 namespace {
-// A page the format cannot take: the file is named and the reason said.
-[[noreturn]] void FalhaGravacao(const std::string& caminho, const std::string& motivo) {
-  throw EArquivo("N\xE3o foi poss\xEDvel gravar o arquivo \"" + NomeEmMensagem(caminho) +
-                 "\": " + motivo);
-}
-
 void Desenha(QPainter& painter, const TDesenhoPagina& desenho) {
   TSuperficieQt superficie(&painter);
   desenho(superficie);
@@ -111,17 +82,6 @@ void GravaSvg(QIODevice& saida, const TPaginaMM& p, const TTamanho& u,
   if (saida.write(svg) != svg.size()) throw EArquivo("o SVG n\xE3o coube na mem\xF3ria.");
 }
 
-std::string MilimetrosNaMensagem(double mm) {
-  return TextoWin1252(QString::number(mm, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')));
-}
-
-constexpr int kPontosPdfPorPolegada = 72;
-constexpr int kResolucaoPdf = 1200;
-
-// A PDF page side runs from 3 to 14,400 points; Qt silently turns a size outside into A4.
-constexpr double kMenorLadoPdfMM = 3 * kMMPorPolegada / kPontosPdfPorPolegada;
-constexpr double kMaiorLadoPdfMM = 14400 * kMMPorPolegada / kPontosPdfPorPolegada;
-
 QByteArray PdfDoQt(const TPaginaMM& p, const TDesenhoPagina& desenho) {
   QByteArray bytes;
   QBuffer saida(&bytes);
@@ -136,6 +96,22 @@ QByteArray PdfDoQt(const TPaginaMM& p, const TDesenhoPagina& desenho) {
         "o PDF n\xE3o p\xF4"
         "de ser iniciado.");
   return bytes;
+}
+
+// Raster pictures for the own writer, as the Qt surface loads them; vector ones go to Qt.
+bool CarregaImagemPdf(const std::string& arquivo, TImagemPdf& imagem) {
+  const TImagemQt carregada = CarregaImagem(arquivo);
+  if (carregada.Vetor || carregada.Raster.isNull()) return false;
+  const QImage argb = carregada.Raster.convertToFormat(QImage::Format_ARGB32);
+  imagem.Largura = argb.width();
+  imagem.Altura = argb.height();
+  imagem.Pixels.resize(static_cast<std::size_t>(imagem.Largura) * imagem.Altura);
+  for (int y = 0; y < imagem.Altura; ++y) {
+    const auto* linha = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    std::copy(linha, linha + imagem.Largura,
+              imagem.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * imagem.Largura);
+  }
+  return true;
 }
 
 void GravaPdf(QIODevice& saida, const TPaginaMM& p, const TDesenhoPagina& desenho) {
@@ -161,26 +137,11 @@ bool DesenhaPaginaNoDispositivo(QPaintDevice& dispositivo, const TPaginaMM& pagi
 }
 
 QByteArray PaginaPdf(const TPaginaMM& p, const TDesenhoPagina& desenho, TMotorPdf motor) {
-  for (double lado : {p.LarguraMM, p.AlturaMM})
-    if (!(lado >= kMenorLadoPdfMM && lado <= kMaiorLadoPdfMM))
-      throw EArquivo("a p\xE1gina mede " + MilimetrosNaMensagem(p.LarguraMM) + " x " +
-                     MilimetrosNaMensagem(p.AlturaMM) +
-                     " mm, e cada lado de uma p\xE1gina PDF vai de 1,06 a 5080 mm.");
-  const TTamanho u = UnidadesDaPagina(p);
+  ConfereLadosPdf(p);
   if (motor == mpQt) return PdfDoQt(p, desenho);
-  // The page Qt's writer would make: whole points, the drawing on whole dots of 1200 an inch.
-  const QSize pontos = TamanhoPaginaQt(p).sizePoints();
-  auto desenhado = [](int pt) {
-    return static_cast<double>(
-               std::lround(static_cast<double>(pt) * kResolucaoPdf / kPontosPdfPorPolegada)) *
-           kPontosPdfPorPolegada / kResolucaoPdf;
-  };
   std::string pdf;
   try {
-    TSuperficiePdf superficie(pontos.width(), pontos.height(), u, desenhado(pontos.width()),
-                              desenhado(pontos.height()));
-    desenho(superficie);
-    pdf = superficie.Documento();
+    pdf = PaginaPdfPropria(p, desenho, CarregaImagemPdf);
   } catch (const EPaginaParaQt&) {
     return PdfDoQt(p, desenho);
   }

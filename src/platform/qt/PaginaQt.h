@@ -4,35 +4,13 @@
 #include <QByteArray>
 #include <QPageSize>
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "model/Layout.h"
-#include "render/Superficie.h"
+#include "platform/pdf/Pagina.h"
 
 class QPaintDevice;
 
 namespace quadrel {
-
-enum TFormatoSaida : std::uint8_t { soPng, soSvg, soPdf };
-
-// By the extension of the path, letter case ignored; false when it names none of the formats.
-bool FormatoPelaExtensao(const std::string& caminho, TFormatoSaida& formato);
-
-struct TPaginaMM {
-  double LarguraMM = 0;
-  double AlturaMM = 0;
-};
-
-// The layout's page size; a page without a size (a new layout) is an A4 portrait page.
-TPaginaMM PaginaDoLayout(const TloLayout& layout);
-// round(3.78 x width) by round(3.78 x height) drawing units.
-TTamanho UnidadesDaPagina(const TPaginaMM& pagina);
-
-using TDesenhoPagina = std::function<void(ISuperficie&)>;
-
-// A drawing unit is a pixel of a 96-dpi screen.
-constexpr int kResolucaoTela = 96;
 
 // The page's size for Qt's page devices (its PDF writer, a printer): the millimetres as given.
 QPageSize TamanhoPaginaQt(const TPaginaMM& pagina);
@@ -44,9 +22,10 @@ bool DesenhaPaginaNoDispositivo(QPaintDevice& dispositivo, const TPaginaMM& pagi
 
 enum TMotorPdf : std::uint8_t { mpProprio, mpQt };
 
-// The page as a PDF file. The page's own writer (TSuperficiePdf) makes it, with the fonts and
-// geometry of the Qt surface; what it leaves to Qt (vector pictures, text that needs another
-// face) is made by Qt's engine, as mpQt asks outright. Fails with EArquivo when a page side is
+// The page as a PDF file. The page's own writer (PaginaPdfPropria) makes it, with the metrics and
+// geometry of the Qt surface and pictures read by the picture loader; what it leaves to Qt
+// (vector pictures, faces it does not find as Qt would, text that needs another face) is made by
+// Qt's engine, as mpQt asks outright. Fails with EArquivo when a page side is
 // outside what PDF allows (1.06 to 5080 mm).
 QByteArray PaginaPdf(const TPaginaMM& pagina, const TDesenhoPagina& desenho,
                      TMotorPdf motor = mpProprio);

@@ -1,4 +1,4 @@
-#include "platform/qt/DocumentoPdf.h"
+#include "platform/pdf/DocumentoPdf.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/SuperficiePdf.h"
+#include "platform/pdf/SuperficiePdf.h"
 
 #include <algorithm>
 #include <array>
@@ -6,16 +6,14 @@
 #include <numbers>
 
 #include "file/SubconjuntoTrueType.h"
-#include "platform/qt/FigurasGdi.h"
-#include "platform/qt/ImagemQt.h"
-#include "platform/qt/Plataforma.h"
 #include "render/Simbolo.h"
+#include "util/Win1252.h"
 
 namespace quadrel {
 
 // A face embedded once, whatever sizes the page uses it at.
 struct TSuperficiePdf::TFacePdf {
-  QRawFont Face;
+  TFaceFt* Face = nullptr;
   std::string Nome;              // the PostScript-style name with its subset tag
   std::vector<char16_t> Unicos;  // by glyph: the character it was drawn for; 0 when unused
   int Descritor = 0;
@@ -35,20 +33,19 @@ namespace {
 const std::array<char16_t, 256>& UnicodeWin1252() {
   static const std::array<char16_t, 256> tabela = [] {
     std::array<char16_t, 256> t{};
-    for (int c = 0; c < 256; ++c) {
-      const char ch = static_cast<char>(c);
-      t[static_cast<std::size_t>(c)] = TextoQt({&ch, 1})[0].unicode();
-    }
+    for (int c = 0; c < 256; ++c)
+      t[static_cast<std::size_t>(c)] =
+          static_cast<char16_t>(Win1252ParaUnicode(static_cast<unsigned char>(c)));
     return t;
   }();
   return tabela;
 }
 
-std::string NomeFace(const QRawFont& face, std::size_t indice) {
+std::string NomeFace(const TFaceFt& face, std::size_t indice) {
   std::string nome;
-  for (const QChar c : face.familyName() + u'-' + face.styleName())
-    if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'-'))
-      nome += static_cast<char>(c.unicode());
+  for (const char c : face.Familia() + '-' + face.Estilo())
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
+      nome += c;
   if (!nome.empty() && nome.back() == '-') nome.pop_back();
   // Six capitals mark a subset; the index keeps two subsets of the page apart.
   std::string marca = "QDRL";
@@ -58,18 +55,24 @@ std::string NomeFace(const QRawFont& face, std::size_t indice) {
 }
 
 constexpr const char kHex[] = "0123456789ABCDEF";
+
+TRetanguloReal Normalizado(const TRetanguloReal& r) {
+  return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+          std::max(r.Top, r.Bottom)};
+}
 // Matrices scale everything after them: their entries need more than a coordinate's decimals.
 constexpr int kDecimaisMatriz = 9;
 }  // namespace
 
 TSuperficiePdf::TSuperficiePdf(double larguraPt, double alturaPt, TTamanho unidades,
                                double desenhoLarguraPt, double desenhoAlturaPt,
-                               TCacheFontes* fontes)
-    : FFontes(fontes ? fontes : &CacheFontesProcesso()),
+                               TCacheFontesFt* fontes, TCarregaImagemPdf carregaImagem)
+    : FFontes(fontes ? fontes : &CacheFontesFtProcesso()),
+      FCarregaImagem(std::move(carregaImagem)),
       FLarguraPt(larguraPt),
       FAlturaPt(alturaPt),
       FDescricao(DescricaoDaFonte(TFont())),
-      FCaneta(CanetaGdi(psSolid, 0, clBlack, FRecuoCaneta)) {
+      FCaneta(CanetaGdiDe(psSolid, 0, clBlack)) {
   FConteudo.reserve(1 << 16);
   // Drawing units from the top-left corner, as every surface draws.
   for (const double v : {desenhoLarguraPt / std::max(unidades.Largura, 1), 0.0, 0.0,
@@ -96,7 +99,7 @@ void TSuperficiePdf::Numeros(std::initializer_list<double> v) {
 }
 
 void TSuperficiePdf::DefineCaneta(TPenStyle estilo, int largura, TColor cor) {
-  FCaneta = CanetaGdi(estilo, largura, cor, FRecuoCaneta);
+  FCaneta = CanetaGdiDe(estilo, largura, cor);
 }
 
 void TSuperficiePdf::DefineFonte(const TFont& fonte) {
@@ -104,9 +107,16 @@ void TSuperficiePdf::DefineFonte(const TFont& fonte) {
 }
 
 void TSuperficiePdf::DefineFonte(const TDescricaoFonte& descricao) {
-  if (FFonte && descricao == FDescricao) return;
+  if (descricao == FDescricao) return;
   FDescricao = descricao;
-  FFonte = &FFontes->Fonte(descricao);
+  FFonte = nullptr;
+}
+
+// Found at the first use: a font the page sets and never writes with is no reason for Qt.
+TFonteFt& TSuperficiePdf::Fonte() {
+  if (!FFonte) FFonte = FFontes->Fonte(FDescricao);
+  if (!FFonte) throw EPaginaParaQt{};
+  return *FFonte;
 }
 
 TDescricaoFonte TSuperficiePdf::FonteAtual() const {
@@ -114,48 +124,50 @@ TDescricaoFonte TSuperficiePdf::FonteAtual() const {
 }
 
 TTamanho TSuperficiePdf::MedeTexto(std::string_view texto) {
-  if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
-  return {FFonte->Largura(texto), FFonte->Altura};
+  TFonteFt& fonte = Fonte();
+  int largura = 0;
+  if (!fonte.Largura(texto, largura)) throw EPaginaParaQt{};
+  return {largura, fonte.Altura};
 }
 
-void TSuperficiePdf::PoeCor(QRgb cor, const char* operador) {
-  Numeros({qRed(cor) / 255.0, qGreen(cor) / 255.0, qBlue(cor) / 255.0});
+void TSuperficiePdf::PoeCor(std::uint32_t cor, const char* operador) {
+  Numeros({(cor >> 16 & 0xFF) / 255.0, (cor >> 8 & 0xFF) / 255.0, (cor & 0xFF) / 255.0});
   FConteudo += operador;
 }
 
-void TSuperficiePdf::AplicaPreenchimento(QRgb cor) {
+void TSuperficiePdf::AplicaPreenchimento(std::uint32_t cor) {
   if (FEstado.Preenchimento == cor) return;
   PoeCor(cor, " rg\n");
   FEstado.Preenchimento = cor;
 }
 
 void TSuperficiePdf::AplicaCaneta() {
-  const QRgb cor = FCaneta.color().rgb();
+  const std::uint32_t cor = FCaneta.Cor;
   if (FEstado.Traco != cor) {
     PoeCor(cor, " RG\n");
     FEstado.Traco = cor;
   }
-  if (FEstado.Largura != FCaneta.width()) {
-    FEstado.Largura = FCaneta.width();
+  if (FEstado.Largura != FCaneta.Largura) {
+    FEstado.Largura = FCaneta.Largura;
     Numero(FEstado.Largura);
     FConteudo += " w\n";
   }
-  const int ponta = FCaneta.capStyle() == Qt::RoundCap ? 1 : 0;
+  const int ponta = FCaneta.Redonda ? 1 : 0;
   if (FEstado.Ponta != ponta) {
     FEstado.Ponta = ponta;
     FConteudo += ponta ? "1 J\n" : "0 J\n";
   }
-  const int juncao = FCaneta.joinStyle() == Qt::RoundJoin ? 1 : 0;
+  const int juncao = FCaneta.Redonda ? 1 : 0;
   if (FEstado.Juncao != juncao) {
     FEstado.Juncao = juncao;
     FConteudo += juncao ? "1 j\n" : "0 j\n";
   }
   // Qt's dash patterns are in pen widths; a hairline's in drawing units.
   std::string tracejado = "[";
-  if (FCaneta.style() != Qt::SolidLine) {
-    const double unidade = std::max(FCaneta.width(), 1);
+  {
+    const double unidade = std::max(FCaneta.Largura, 1);
     bool primeiro = true;
-    for (const qreal v : FCaneta.dashPattern()) {
+    for (const double v : TracejadoGdi(FCaneta.Traco)) {
       if (!primeiro) tracejado += ' ';
       primeiro = false;
       AcrescentaNumeroPdf(tracejado, v * unidade);
@@ -170,24 +182,22 @@ void TSuperficiePdf::AplicaCaneta() {
 }
 
 TSuperficiePdf::TFontePdf& TSuperficiePdf::FontePdf() {
-  auto achada = FPorFonte.find(FFonte);
+  TFonteFt& fonteFt = Fonte();
+  auto achada = FPorFonte.find(&fonteFt);
   if (achada != FPorFonte.end()) return *achada->second;
-  const QRawFont& face = FFonte->Face();
-  const std::string chaveFace = TextoWin1252(face.familyName() + u'\x01' + face.styleName()) +
-                                '\x01' + std::to_string(face.weight()) + '\x01' +
-                                std::to_string(static_cast<int>(face.style()));
+  TFaceFt& face = fonteFt.Face();
+  const std::string chaveFace = face.Familia() + '\x01' + face.Estilo();
   auto& f = FFaces[chaveFace];
   if (!f) {
     f = std::make_unique<TFacePdf>();
-    f->Face = face;
+    f->Face = &face;
     f->Nome = NomeFace(face, FFaces.size() - 1);
-    const auto metricas =
-        MetricasTrueType([&](const char* tag) { return f->Face.fontTable(tag).toStdString(); });
+    const auto metricas = MetricasTrueType([&](const char* tag) { return f->Face->Tabela(tag); });
     if (!metricas) throw EPaginaParaQt{};
     f->Unicos.assign(static_cast<std::size_t>(metricas->NumeroGlifos), 0);
   }
-  const double tamanho = face.pixelSize();
-  const double escala = FFonte->EscalaSvg;
+  const double tamanho = fonteFt.TamanhoPixels();
+  const double escala = fonteFt.Estiramento() / 100.0;
   const std::string chave =
       chaveFace + '\x02' + std::to_string(tamanho) + '\x02' + std::to_string(escala);
   auto& fonte = FFontesPdf[chave];
@@ -199,21 +209,24 @@ TSuperficiePdf::TFontePdf& TSuperficiePdf::FontePdf() {
     fonte->Avancos.assign(f->Unicos.size(), -1);
     fonte->Indice = static_cast<int>(FFontesPdf.size());
   }
-  FPorFonte.emplace(FFonte, fonte.get());
+  FPorFonte.emplace(&fonteFt, fonte.get());
   return *fonte;
 }
 
 void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::string_view texto) {
-  const QRect clip(recorte.Left, recorte.Top, recorte.Right - recorte.Left,
-                   recorte.Bottom - recorte.Top);
-  if (clip.width() <= 0 || clip.height() <= 0 || texto.empty()) return;
-  if (!FFonte) FFonte = &FFontes->Fonte(FDescricao);
-  const bool contido = clip.contains(TintaTexto(*FFonte, x, y, FDescricao.Escapamento, texto));
+  if (recorte.Right <= recorte.Left || recorte.Bottom <= recorte.Top || texto.empty()) return;
+  TFonteFt& fonteFt = Fonte();
   // A tab, which takes room, goes to Qt with the glyphs below.
   std::string guarda;
   texto = SemControles(texto, guarda);
   if (texto.empty()) return;
-  if (!FFonte->GlifosComAvancos(texto, FGlifos, FAvancos)) throw EPaginaParaQt{};
+  if (!fonteFt.GlifosComAvancos(texto, FGlifos, FAvancos)) throw EPaginaParaQt{};
+  std::int64_t avanco = 0;
+  for (const std::int32_t a : FAvancos) avanco += a;
+  const bool contido =
+      Contem(recorte,
+             CaixaTinta(fonteFt.TintaAntes(texto), static_cast<int>((avanco + 32) >> 6),
+                        fonteFt.TintaDepois(texto), fonteFt.Altura, x, y, FDescricao.Escapamento));
   TFontePdf& fonte = FontePdf();
   TFacePdf& face = *fonte.Face;
   const auto& unicode = UnicodeWin1252();
@@ -227,16 +240,17 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
   const TEstado antes = FEstado;
   if (!contido) {
     FConteudo += "q ";
-    Numeros({static_cast<double>(clip.x()), static_cast<double>(clip.y()),
-             static_cast<double>(clip.width()), static_cast<double>(clip.height())});
+    Numeros({static_cast<double>(recorte.Left), static_cast<double>(recorte.Top),
+             static_cast<double>(recorte.Right - recorte.Left),
+             static_cast<double>(recorte.Bottom - recorte.Top)});
     FConteudo += " re W n\n";
   }
-  AplicaPreenchimento(CorQt(FDescricao.Cor).rgb());
+  AplicaPreenchimento(CorRgb(FDescricao.Cor));
   // Text space: the face's glyphs upright at the baseline, turned about the text's top-left
   // corner by the escapement, and stretched as the font is.
   const double angulo = FDescricao.Escapamento / 10.0 * std::numbers::pi / 180.0;
   const double c = std::cos(angulo), s = std::sin(angulo);
-  const double asc = FFonte->Ascendente;
+  const double asc = fonteFt.Ascendente;
   const double ox = x + asc * s, oy = y + asc * c;
   FConteudo += "BT /F";
   FConteudo += std::to_string(fonte.Indice);
@@ -271,12 +285,9 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
   FConteudo += ") Tj ET\n";
 
   if (FDescricao.Sublinhado || FDescricao.Riscado) {
-    std::int64_t soma = 0;
-    for (const std::int32_t a : FAvancos) soma += a;
-    const QFontMetricsF m(FFonte->FonteInstalada);
     // Where Qt's painter puts them: from the whole unit at or before each end, the underline
     // on the half unit below the next whole one under the baseline.
-    const double fim = std::floor(x + soma / 64.0) - x, espessura = m.lineWidth();
+    const double fim = std::floor(x + avanco / 64.0) - x, espessura = fonteFt.EspessuraLinha;
     FConteudo += "q ";
     Numeros({c, -s, s, c, ox, oy});
     FConteudo += " cm\n";
@@ -284,8 +295,8 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
       Numeros({0, centro - espessura / 2, fim, espessura});
       FConteudo += " re f\n";
     };
-    if (FDescricao.Sublinhado) linha(std::ceil(m.underlinePos()) + 0.5);
-    if (FDescricao.Riscado) linha(-m.strikeOutPos());
+    if (FDescricao.Sublinhado) linha(std::ceil(fonteFt.PosicaoSublinhado) + 0.5);
+    if (FDescricao.Riscado) linha(-fonteFt.PosicaoRiscado);
     FConteudo += "Q\n";
   }
   if (!contido) {
@@ -295,7 +306,7 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
 }
 
 void TSuperficiePdf::Linha(TPonto de, TPonto para) {
-  if (FCaneta.style() == Qt::NoPen) return;
+  if (FCaneta.Traco == TTracoGdi::Nenhum) return;
   AplicaCaneta();
   Numeros({static_cast<double>(de.X), static_cast<double>(de.Y)});
   FConteudo += " m ";
@@ -303,28 +314,30 @@ void TSuperficiePdf::Linha(TPonto de, TPonto para) {
   FConteudo += " l S\n";
 }
 
+void TSuperficiePdf::Retangulo(const TRetanguloReal& r, const char* operador) {
+  Numeros({r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top});
+  FConteudo += operador;
+}
+
 void TSuperficiePdf::Retangulo(const TRetangulo& r) {
-  if (FCaneta.style() == Qt::NoPen) return;
+  if (FCaneta.Traco == TTracoGdi::Nenhum) return;
   AplicaCaneta();
-  const QRectF c = ContornoFigura(r, FRecuoCaneta);
-  Numeros({c.x(), c.y(), c.width(), c.height()});
-  FConteudo += " re S\n";
+  Retangulo(ContornoFiguraGdi(r, FCaneta.Recuo), " re S\n");
 }
 
 void TSuperficiePdf::RetanguloArredondado(const TRetangulo& r, int larguraCanto, int alturaCanto) {
-  if (FCaneta.style() == Qt::NoPen) return;
+  if (FCaneta.Traco == TTracoGdi::Nenhum) return;
   AplicaCaneta();
-  const QRectF c = ContornoFigura(r, FRecuoCaneta);
-  const double rx = std::min(std::abs(larguraCanto / 2.0), c.width() / 2);
-  const double ry = std::min(std::abs(alturaCanto / 2.0), c.height() / 2);
+  const TRetanguloReal c = ContornoFiguraGdi(r, FCaneta.Recuo);
+  const double rx = std::min(std::abs(larguraCanto / 2.0), (c.Right - c.Left) / 2);
+  const double ry = std::min(std::abs(alturaCanto / 2.0), (c.Bottom - c.Top) / 2);
   if (rx <= 0 || ry <= 0) {
-    Numeros({c.x(), c.y(), c.width(), c.height()});
-    FConteudo += " re S\n";
+    Retangulo(c, " re S\n");
     return;
   }
   // Quarter ellipses as Bezier curves.
   constexpr double k = 0.5522847498;
-  const double l = c.left(), t = c.top(), d = c.right(), b = c.bottom();
+  const double l = c.Left, t = c.Top, d = c.Right, b = c.Bottom;
   auto m = [&](double px, double py) {
     Numeros({px, py});
     FConteudo += " m\n";
@@ -350,22 +363,21 @@ void TSuperficiePdf::RetanguloArredondado(const TRetangulo& r, int larguraCanto,
   FConteudo += "h S\n";
 }
 
-int TSuperficiePdf::ObjetoImagem(const QImage& original, bool suave) {
-  const QImage imagem = original.convertToFormat(QImage::Format_ARGB32);
-  const int w = imagem.width(), h = imagem.height();
+int TSuperficiePdf::ObjetoImagem(const TImagemPdf& imagem, bool suave) {
+  const int w = imagem.Largura, h = imagem.Altura;
   std::string cores, alfa;
   cores.reserve(static_cast<std::size_t>(w) * h * 3);
   alfa.reserve(static_cast<std::size_t>(w) * h);
   bool transparente = false;
   for (int y = 0; y < h; ++y) {
-    const auto* linha = reinterpret_cast<const QRgb*>(imagem.constScanLine(y));
+    const std::uint32_t* linha = imagem.Pixels.data() + static_cast<std::size_t>(y) * w;
     for (int x = 0; x < w; ++x) {
-      const QRgb p = linha[x];
-      cores += static_cast<char>(qRed(p));
-      cores += static_cast<char>(qGreen(p));
-      cores += static_cast<char>(qBlue(p));
-      alfa += static_cast<char>(qAlpha(p));
-      transparente = transparente || qAlpha(p) != 255;
+      const std::uint32_t p = linha[x];
+      cores += static_cast<char>(p >> 16 & 0xFF);
+      cores += static_cast<char>(p >> 8 & 0xFF);
+      cores += static_cast<char>(p & 0xFF);
+      alfa += static_cast<char>(p >> 24);
+      transparente = transparente || (p >> 24) != 0xFF;
     }
   }
   const std::string tamanho = "/Width " + std::to_string(w) + "/Height " + std::to_string(h) +
@@ -399,9 +411,12 @@ void TSuperficiePdf::PoeImagem(const TRetangulo& destino, int objeto) {
 void TSuperficiePdf::DesenhaImagem(const TRetangulo& destino, const std::string& arquivo) {
   auto it = FImagensArquivo.find(arquivo);
   if (it == FImagensArquivo.end()) {
-    const TImagemQt imagem = CarregaImagem(arquivo);
-    if (imagem.Vetor || imagem.Raster.isNull()) throw EPaginaParaQt{};
-    it = FImagensArquivo.emplace(arquivo, ObjetoImagem(imagem.Raster, true)).first;
+    TImagemPdf imagem;
+    if (!FCarregaImagem || !FCarregaImagem(arquivo, imagem) || imagem.Largura <= 0 ||
+        imagem.Altura <= 0 ||
+        imagem.Pixels.size() != static_cast<std::size_t>(imagem.Largura) * imagem.Altura)
+      throw EPaginaParaQt{};
+    it = FImagensArquivo.emplace(arquivo, ObjetoImagem(imagem, true)).first;
   }
   if (destino.Right == destino.Left || destino.Bottom == destino.Top) return;
   PoeImagem(destino, it->second);
@@ -416,18 +431,18 @@ void TSuperficiePdf::DesenhaBitmap(const TRetangulo& destino, const TBitmap& bit
   const double sx = w / bitmap.Largura, sy = h / bitmap.Altura;
   std::vector<TFaixa> faixas;
   if (!FaixasDoBitmap(bitmap, faixas)) {
-    const QImage imagem(reinterpret_cast<const uchar*>(bitmap.Pixels.data()), bitmap.Largura,
-                        bitmap.Altura, bitmap.Largura * 4, QImage::Format_RGB32);
+    TImagemPdf imagem{bitmap.Largura, bitmap.Altura, {}};
+    const std::size_t n = static_cast<std::size_t>(bitmap.Largura) * bitmap.Altura;
+    imagem.Pixels.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) imagem.Pixels.push_back(bitmap.Pixels[i] | 0xFF000000u);
     PoeImagem(destino, ObjetoImagem(imagem, false));
     return;
   }
   for (const TFaixa& f : faixas) {
-    AplicaPreenchimento(QColor::fromRgb(f.Cor).rgb());
-    const QRectF r = QRectF(QPointF(destino.Left + f.X0 * sx, destino.Top + f.Y0 * sy),
-                            QPointF(destino.Left + f.X1 * sx, destino.Top + f.Y1 * sy))
-                         .normalized();
-    Numeros({r.x(), r.y(), r.width(), r.height()});
-    FConteudo += " re f\n";
+    AplicaPreenchimento(f.Cor & 0xFFFFFFu);
+    Retangulo(Normalizado({destino.Left + f.X0 * sx, destino.Top + f.Y0 * sy,
+                           destino.Left + f.X1 * sx, destino.Top + f.Y1 * sy}),
+              " re f\n");
   }
 }
 
@@ -437,13 +452,10 @@ void TSuperficiePdf::DesenhaBitmap(const TRetangulo& destino, const TBitmap& bit
 void TSuperficiePdf::DesenhaSimbolo(const TRetangulo& destino, const TSimbolo& simbolo) {
   if (simbolo.Colunas <= 0 || simbolo.Linhas() <= 0) return;
   const TColocacaoSimbolo c = ColocaSimbolo(RetanguloReal(destino), simbolo);
-  AplicaPreenchimento(qRgb(0, 0, 0));
+  AplicaPreenchimento(0);
   if (simbolo.Linear) {
-    ParaCadaFaixa(simbolo, c, [this](const TRetanguloReal& f) {
-      const QRectF r = QRectF(QPointF(f.Left, f.Top), QPointF(f.Right, f.Bottom)).normalized();
-      Numeros({r.x(), r.y(), r.width(), r.height()});
-      FConteudo += " re f\n";
-    });
+    ParaCadaFaixa(simbolo, c,
+                  [this](const TRetanguloReal& f) { Retangulo(Normalizado(f), " re f\n"); });
     return;
   }
   const std::size_t porLinha = (static_cast<std::size_t>(simbolo.Colunas) + 7) / 8;
@@ -485,8 +497,8 @@ std::string TSuperficiePdf::Documento() {
     std::vector<std::uint32_t> usados;
     for (std::size_t g = 0; g < face->Unicos.size(); ++g)
       if (face->Unicos[g] != 0) usados.push_back(static_cast<std::uint32_t>(g));
-    const auto subconjunto = SubconjuntoTrueType(
-        [&](const char* tag) { return face->Face.fontTable(tag).toStdString(); }, usados);
+    const auto subconjunto =
+        SubconjuntoTrueType([&](const char* tag) { return face->Face->Tabela(tag); }, usados);
     if (!subconjunto) throw EPaginaParaQt{};
     const std::string& arquivo = subconjunto->Arquivo;
     const TMetricasTrueType* metricas = &subconjunto->Metricas;
