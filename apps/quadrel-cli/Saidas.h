@@ -2,15 +2,10 @@
 // What the two programs do differently. quadrel-cli-qt draws with Qt (the *_qt.cpp files);
 // quadrel-cli, which loads no Qt, writes what it can itself and hands the rest over to
 // quadrel-cli-qt (the *_leve.cpp files). The shared command checks its arguments first.
-#include <cstdint>
 #include <string>
 
 #include "Comandos.h"
-
-namespace quadrel {
-// Declared only: its definition comes with the page header each side includes.
-enum TFormatoSaida : std::uint8_t;
-}  // namespace quadrel
+#include "platform/pdf/Pagina.h"
 
 namespace quadrel::cli {
 
