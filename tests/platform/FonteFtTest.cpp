@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
-#include <QRawFont>
+#include <QGlyphRun>
 #include <climits>
 #include <cmath>
 #include <string>
 
 #include "platform/pdf/FonteFt.h"
 #include "platform/qt/FonteQt.h"
+#include "platform/qt/Plataforma.h"
 
 namespace quadrel {
 namespace {
@@ -47,7 +48,7 @@ TEST_P(FonteFtComoQt, SameMetricsAdvancesAndGlyphs) {
         if (larguraMedia == 0) diferencas += "no face" + onde + '\n';
         continue;
       }
-      if (f->Face().Familia() != q.Face().familyName().toStdString())
+      if (f->Face().Familia() != q.FonteInstalada.family().toStdString())
         diferencas += "family " + f->Face().Familia() + onde + '\n';
       if (f->Ascendente != q.Ascendente || f->Altura != q.Altura)
         diferencas += "ascent/height" + onde + '\n';
@@ -56,14 +57,19 @@ TEST_P(FonteFtComoQt, SameMetricsAdvancesAndGlyphs) {
       if (f->EspessuraLinha != m.lineWidth() || f->PosicaoSublinhado != m.underlinePos() ||
           f->PosicaoRiscado != m.strikeOutPos())
         diferencas += "line metrics" + onde + '\n';
-      std::vector<std::uint32_t> gq, gf;
-      std::vector<std::int32_t> aq, af;
+      std::vector<std::uint32_t> gf;
+      std::vector<std::int32_t> af;
       for (int c = 1; c < 256; ++c) {
         const std::string texto(1, static_cast<char>(c));
         int largura = 0;
-        const bool temQt = q.GlifosComAvancos(texto, gq, aq);
+        // Qt's glyph of the byte in the installed face (none for controls and characters from
+        // another face), and its advance in 64ths of a pixel.
+        QGlyphRun run;
+        const bool temQt = q.Glifos(texto, run);
         const bool temFt = f->GlifosComAvancos(texto, gf, af);
-        if (temFt != temQt || (temFt && (gf != gq || af != aq)))
+        if (temFt != temQt ||
+            (temFt && (gf[0] != run.glyphIndexes()[0] ||
+                       af[0] != std::lround(m.horizontalAdvance(TextoQt(texto)[0]) * 64))))
           diferencas += "glyph of byte " + std::to_string(c) + onde + '\n';
         if (f->Largura(texto, largura) && largura != q.Largura(texto))
           diferencas += "width of byte " + std::to_string(c) + onde + '\n';

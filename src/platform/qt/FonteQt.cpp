@@ -171,26 +171,6 @@ bool TFonteQt::Glifos(std::string_view texto, QGlyphRun& glifos) {
   return true;
 }
 
-bool TFonteQt::GlifosComAvancos(std::string_view texto, std::vector<std::uint32_t>& glifos,
-                                std::vector<std::int32_t>& avancos) {
-  PreparaGlifos();
-  glifos.clear();
-  avancos.clear();
-  for (const char ch : texto) {
-    const auto c = static_cast<unsigned char>(ch);
-    const std::int32_t avanco = Avanco64(ch);
-    if (FGlifos[c] == 0 || avanco == kPorContexto) return false;
-    glifos.push_back(FGlifos[c]);
-    avancos.push_back(avanco);
-  }
-  return true;
-}
-
-const QRawFont& TFonteQt::Face() {
-  PreparaGlifos();
-  return FFace;
-}
-
 int TFonteQt::LarguraMedida(std::string_view texto) {
   // Wrapping measures the same words over and over; a page's distinct texts are few.
   constexpr std::size_t kMaximo = 8192;

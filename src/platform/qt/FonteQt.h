@@ -49,13 +49,6 @@ struct TFonteQt {
   // baseline, as Qt places text it does not shape; false when a character has no glyph of its
   // own there (controls, characters from a fallback face), which then needs Qt's layout.
   bool Glifos(std::string_view texto, QGlyphRun& glifos);
-  // For a writer that places glyphs itself: the installed face's glyph of each byte and the
-  // byte's advance in 64ths of a pixel, as Largura sums them; false as Glifos is, and also for
-  // characters measured in context.
-  bool GlifosComAvancos(std::string_view texto, std::vector<std::uint32_t>& glifos,
-                        std::vector<std::int32_t>& avancos);
-  // The installed face the glyphs above belong to.
-  const QRawFont& Face();
 
  private:
   // Texts with characters whose width depends on their neighbours, measured whole.
