@@ -2,8 +2,10 @@
 // them exactly as the Qt surface does, or leaves the font to Qt.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -108,7 +110,6 @@ TEST(FonteFt, LeavesToQtWhatItCannotPickAsQtDoes) {
       {"a fixed-pitch request for a missing family", "Consolas", 400, fpFixed, 0},
       {"a name beyond ASCII", "Fonte \xC1", 400, fpDefault, 0},
       {"no name at all", "", 400, fpDefault, 0},
-      {"a stretch where condensed faces exist", "Tahoma", 400, fpDefault, 3},
   };
   TCacheFontesFt ft;
   for (const auto& c : casos) {
@@ -121,6 +122,21 @@ TEST(FonteFt, LeavesToQtWhatItCannotPickAsQtDoes) {
     d.Altura = -11;
     EXPECT_EQ(ft.Fonte(d), nullptr);
   }
+}
+
+// Qt picks among a family's condensed and expanded faces by the stretch, its own way.
+TEST(FonteFt, LeavesToQtAStretchOfAFamilyWithOtherWidths) {
+  const QStringList estilos = QFontDatabase::styles(QStringLiteral("DejaVu Sans"));
+  if (!std::any_of(estilos.begin(), estilos.end(),
+                   [](const QString& e) { return e.contains(QStringLiteral("Condensed")); }))
+    GTEST_SKIP() << "no condensed DejaVu Sans is installed here";
+  TCacheFontesFt ft;
+  TDescricaoFonte d;
+  d.Face = "Tahoma";
+  d.Altura = -11;
+  EXPECT_NE(ft.Fonte(d), nullptr);
+  d.LarguraMedia = 3;
+  EXPECT_EQ(ft.Fonte(d), nullptr);
 }
 
 TEST(FonteFt, PixelSizeOfAHeight) {
