@@ -4,6 +4,7 @@
 
 #include "file/ArquivoSistema.h"
 #include "model/Papel.h"
+#include "platform/pdf/ImagemPng.h"
 #include "platform/pdf/SuperficiePdf.h"
 #include "util/Erro.h"
 
@@ -43,7 +44,7 @@ std::string PaginaPdfPropria(const TPaginaMM& pagina, const TDesenhoPagina& dese
   };
   TSuperficiePdf superficie(pontos.Largura, pontos.Altura, UnidadesDaPagina(pagina),
                             desenhado(pontos.Largura), desenhado(pontos.Altura), nullptr,
-                            carregaImagem);
+                            carregaImagem ? carregaImagem : TCarregaImagemPdf(LeImagemPng));
   desenho(superficie);
   return superficie.Documento();
 }

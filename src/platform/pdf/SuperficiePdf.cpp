@@ -497,8 +497,9 @@ std::string TSuperficiePdf::Documento() {
     std::vector<std::uint32_t> usados;
     for (std::size_t g = 0; g < face->Unicos.size(); ++g)
       if (face->Unicos[g] != 0) usados.push_back(static_cast<std::uint32_t>(g));
+    const TFaceFt* fonte = face->Face;
     const auto subconjunto =
-        SubconjuntoTrueType([&](const char* tag) { return face->Face->Tabela(tag); }, usados);
+        SubconjuntoTrueType([fonte](const char* tag) { return fonte->Tabela(tag); }, usados);
     if (!subconjunto) throw EPaginaParaQt{};
     const std::string& arquivo = subconjunto->Arquivo;
     const TMetricasTrueType* metricas = &subconjunto->Metricas;
