@@ -15,17 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quadrel::teste;
 
-class EscpCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FPasta = fs::temp_directory_path() /
-             ("quadrel_escp_" + std::to_string(getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(FPasta);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  fs::path FPasta;
-};
+class EscpCli : public TTesteComPasta {};
 
 TEST_F(EscpCli, StandardOutputAndFileGetTheSameUnconvertedBytes) {
   const fs::path saida = FPasta / "nota.prn";

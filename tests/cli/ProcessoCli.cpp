@@ -88,4 +88,16 @@ std::pair<int, int> TamanhoPng(const std::string& png) {
   return png.size() < 24 ? std::pair{0, 0} : std::pair{u32(16), u32(20)};
 }
 
+void TTesteComPasta::SetUp() {
+  const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+  FPasta = std::filesystem::temp_directory_path() /
+           ("quadrel_" + std::string(teste->test_suite_name()) + "_" + std::to_string(::getpid()) +
+            "_" + teste->name());
+  std::filesystem::create_directories(FPasta);
+}
+
+void TTesteComPasta::TearDown() {
+  std::filesystem::remove_all(FPasta);
+}
+
 }  // namespace quadrel::teste

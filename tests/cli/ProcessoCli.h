@@ -1,5 +1,7 @@
 #pragma once
 // Running the built quadrel-cli as a child process, and the file chores its tests share.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -32,5 +34,13 @@ std::string LeArquivo(const std::filesystem::path& p);
 // Width and height from a PNG's header; (0, 0) when it is too short to hold one.
 std::pair<int, int> TamanhoPng(const std::string& png);
 void GravaArquivo(const std::filesystem::path& p, const std::string& conteudo);
+
+// A test with a folder of its own, named for the process and the test, removed afterwards.
+class TTesteComPasta : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::filesystem::path FPasta;
+};
 
 }  // namespace quadrel::teste

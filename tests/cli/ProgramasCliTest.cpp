@@ -46,24 +46,20 @@ TEST(ProgramasCli, OnlyQuadrelCliQtLoadsQt) {
 }
 
 // quadrel-cli copied alone into a folder of its own, without quadrel-cli-qt beside it.
-class QuadrelCliSozinho : public ::testing::Test {
+class QuadrelCliSozinho : public TTesteComPasta {
  protected:
   void SetUp() override {
-    FPasta = fs::temp_directory_path() /
-             ("quadrel_sozinho_" + std::to_string(getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(FPasta);
+    TTesteComPasta::SetUp();
     FPrograma = FPasta / "quadrel-cli";
     fs::copy_file(QUADREL_CLI, FPrograma);
   }
-  void TearDown() override { fs::remove_all(FPasta); }
 
   TResultadoCli Roda(std::vector<std::string> args) const {
     args.insert(args.begin(), FPrograma.string());
     return RodaPrograma(std::move(args), {"LC_ALL=pt_BR.UTF-8"});
   }
 
-  fs::path FPasta, FPrograma;
+  fs::path FPrograma;
 };
 
 TEST_F(QuadrelCliSozinho, AnswersWithoutQuadrelCliQtAsQuadrelCliQtDoes) {

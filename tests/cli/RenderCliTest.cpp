@@ -35,17 +35,7 @@ std::string LayoutCodigoBarras(const std::string& texto) {
          "end\r\n";
 }
 
-class RenderCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FPasta = fs::temp_directory_path() /
-             ("quadrel_render_" + std::to_string(getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(FPasta);
-  }
-  void TearDown() override { fs::remove_all(FPasta); }
-  fs::path FPasta;
-};
+class RenderCli : public TTesteComPasta {};
 
 TEST_F(RenderCli, WritesEveryExampleInEveryFormat) {
   struct {
