@@ -163,11 +163,10 @@ TEST_F(QuadrelCliSozinho, WritesAPageOfTextAsPdfItself) {
   EXPECT_TRUE(pdf == LeArquivo(FPasta / "qt.pdf")) << "the PDF files differ";
 }
 
-TEST(ProgramasCli, BothProgramsWriteTheSamePdfOfEveryExample) {
-  const fs::path pasta =
-      fs::temp_directory_path() / ("quadrel_pdf_iguais_" + std::to_string(getpid()));
-  fs::create_directories(pasta);
-  const fs::path leve = pasta / "leve.pdf", qt = pasta / "qt.pdf";
+class ProgramasCliPdf : public TTesteComPasta {};
+
+TEST_F(ProgramasCliPdf, BothProgramsWriteTheSamePdfOfEveryExample) {
+  const fs::path leve = FPasta / "leve.pdf", qt = FPasta / "qt.pdf";
   int exemplos = 0;
   for (const auto& e : fs::directory_iterator(QUADREL_SOURCE_DIR "/examples")) {
     if (e.path().extension() != ".lo") continue;
@@ -187,7 +186,6 @@ TEST(ProgramasCli, BothProgramsWriteTheSamePdfOfEveryExample) {
     }
   }
   EXPECT_GE(exemplos, 4);
-  fs::remove_all(pasta);
 }
 
 }  // namespace
