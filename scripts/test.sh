@@ -27,8 +27,9 @@ ctest --preset debug -j "$jobs"
 
 cmake --preset sanitizers >/dev/null
 cmake --build --preset sanitizers -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  ctest --preset sanitizers -j "$jobs"
+# fontconfig's own configuration lives until exit: tests/lsan.supp leaves it out of leak reports.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+ASAN_OPTIONS=detect_leaks=1 ctest --preset sanitizers -j "$jobs"
 
 # Fuzz each harness briefly, starting from its corpus; new findings land in a scratch folder.
 cmake --preset fuzz >/dev/null

@@ -65,12 +65,14 @@ TFaceFt::~TFaceFt() {
   if (FFace) FT_Done_Face(Ft(FFace));
 }
 
-void TFaceFt::Tamanho(int pixels, int estiramento) {
-  if (FTamanhoAtual == pixels && FEstiramentoAtual == estiramento) return;
+bool TFaceFt::Tamanho(int pixels, int estiramento) {
+  if (FTamanhoAtual == pixels && FEstiramentoAtual == estiramento) return true;
   const FT_F26Dot6 altura = static_cast<FT_F26Dot6>(pixels) * 64;
-  FT_Set_Char_Size(Ft(FFace), altura * estiramento / 100, altura, 0, 0);
+  FTamanhoAtual = FEstiramentoAtual = 0;
+  if (FT_Set_Char_Size(Ft(FFace), altura * estiramento / 100, altura, 0, 0) != 0) return false;
   FTamanhoAtual = pixels;
   FEstiramentoAtual = estiramento;
+  return true;
 }
 
 std::string TFaceFt::Tabela(const char* tag) const {
@@ -109,8 +111,11 @@ void TFonteFt::PreparaCaractere(unsigned char c) {
     FAvancos[c] = kPorContexto;
     return;
   }
-  FFace->Tamanho(FTamanho, FEstiramento);
   const FT_Face f = Ft(FFace->FFace);
+  if (!FFace->Tamanho(FTamanho, FEstiramento)) {
+    FAvancos[c] = kPorContexto;
+    return;
+  }
   const FT_UInt glifo = FT_Get_Char_Index(f, u);
   if (glifo == 0) {
     // Qt would measure and draw it with another face.
@@ -118,7 +123,10 @@ void TFonteFt::PreparaCaractere(unsigned char c) {
     return;
   }
   FT_Fixed avanco = 0;
-  FT_Get_Advance(f, glifo, FT_LOAD_NO_HINTING, &avanco);
+  if (FT_Get_Advance(f, glifo, FT_LOAD_NO_HINTING, &avanco) != 0) {
+    FAvancos[c] = kPorContexto;
+    return;
+  }
   FGlifos[c] = glifo;
   FAvancos[c] = static_cast<std::int32_t>(avanco >> 10);
   // The ink of the outline as the PDF draws it: unhinted, whole units outward.
@@ -317,7 +325,7 @@ TFonteFt* TCacheFontesFt::Fonte(const TDescricaoFonte& d) {
   if (!face) return nullptr;
   double celula = 0;
   if (d.Altura > 0) {
-    face->Tamanho(kReferencia);
+    if (!face->Tamanho(kReferencia)) return nullptr;
     const FT_Face f = Ft(face->FFace);
     const FT_Fixed escala = f->size->metrics.y_scale;
     celula = static_cast<double>(FT_MulFix(f->ascender, escala)) / 64 +
@@ -329,8 +337,7 @@ TFonteFt* TCacheFontesFt::Fonte(const TDescricaoFonte& d) {
   if (d.LarguraMedia > 0) {
     // Stretched so the average character is that wide, from the face's own average width;
     // a family with condensed or expanded faces is left to Qt, which picks among them.
-    if (face->FOutrasLarguras) return nullptr;
-    face->Tamanho(pixels);
+    if (face->FOutrasLarguras || !face->Tamanho(pixels)) return nullptr;
     const FT_Face f = Ft(face->FFace);
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
     if (!os2 || os2->xAvgCharWidth <= 0) return nullptr;
@@ -342,7 +349,10 @@ TFonteFt* TCacheFontesFt::Fonte(const TDescricaoFonte& d) {
   }
   auto& fonte = FFontes[Minusculas(familia) + '\x01' + face->FEstilo + '\x01' +
                         std::to_string(pixels) + '\x01' + std::to_string(estiramento)];
-  if (!fonte) fonte = std::make_unique<TFonteFt>(*face, pixels, estiramento);
+  if (!fonte) {
+    if (!face->Tamanho(pixels, estiramento)) return nullptr;
+    fonte = std::make_unique<TFonteFt>(*face, pixels, estiramento);
+  }
   resultado = fonte.get();
   return resultado;
 }

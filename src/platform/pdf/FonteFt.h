@@ -92,8 +92,9 @@ class TFaceFt {
   friend class TCacheFontesFt;
   friend class TFonteFt;
   TFaceFt() = default;
-  // Sets the face to a pixel size and stretch for the calls that follow, as Qt's engine sets it.
-  void Tamanho(int pixels, int estiramento = 100);
+  // Sets the face to a pixel size and stretch for the calls that follow, as Qt's engine sets it;
+  // false when FreeType refuses the size.
+  bool Tamanho(int pixels, int estiramento = 100);
 
   void* FFace = nullptr;  // FT_Face
   int FTamanhoAtual = 0, FEstiramentoAtual = 0;
