@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Comandos.h"
+#include "platform/impressao/ImpressaoMatricial.h"
 #include "platform/pdf/Pagina.h"
 
 namespace quadrel::cli {
@@ -15,5 +16,8 @@ void GravaPaginaRender(const std::string& entrada, const std::string& saida, TFo
 
 // print's job: the layout IN on the printer the options name.
 void ImprimeLayoutCli(const std::string& entrada, const TOpcoesPagina& opcoes);
+
+// The job print sends for IN, as the options ask: IN's file name is its name in the queue.
+TTrabalhoImpressao TrabalhoDaImpressao(const std::string& entrada, const TOpcoesPagina& opcoes);
 
 }  // namespace quadrel::cli

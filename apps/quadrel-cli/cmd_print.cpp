@@ -1,8 +1,19 @@
 // print IN [options]: the page on a printer.
+#include <filesystem>
+
 #include "Comandos.h"
 #include "Saidas.h"
 
 namespace quadrel::cli {
+
+TTrabalhoImpressao TrabalhoDaImpressao(const std::string& entrada, const TOpcoesPagina& opcoes) {
+  TTrabalhoImpressao trabalho;
+  trabalho.Impressora = opcoes.Impressora;
+  trabalho.Copias = opcoes.Copias;
+  trabalho.Titulo = std::filesystem::path(entrada).filename().string();
+  return trabalho;
+}
+
 namespace {
 
 int ExecutaPrint(const std::vector<std::string>& args) {

@@ -1,7 +1,5 @@
 // print's job: a graphic page drawn through Qt's print support, a character-grid page as a raw
 // job.
-#include <QFileInfo>
-
 #include "AplicacaoSemJanela.h"
 #include "Saidas.h"
 #include "platform/impressao/ImpressaoQt.h"
@@ -16,11 +14,8 @@ void ImprimeLayoutCli(const std::string& entrada, const TOpcoesPagina& opcoes) {
   std::unique_ptr<QGuiApplication> aplicacao;
   if (layout->Tipo == trGrafico) aplicacao = IniciaAplicacaoSemJanela();
 
-  TTrabalhoImpressao trabalho;
-  trabalho.Impressora = opcoes.Impressora;
-  trabalho.Copias = opcoes.Copias;
-  trabalho.Titulo = QFileInfo(QString::fromStdString(entrada)).fileName().toStdString();
-  ImprimeLayout(*layout, opcoes.Sessao, opcoes.Avalia, contexto, trabalho);
+  ImprimeLayout(*layout, opcoes.Sessao, opcoes.Avalia, contexto,
+                TrabalhoDaImpressao(entrada, opcoes));
 }
 
 }  // namespace quadrel::cli

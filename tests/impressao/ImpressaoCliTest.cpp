@@ -1,5 +1,9 @@
 // quadrel-cli print and printers, run as a child process against printers of the test's own.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "../cli/ProcessoCli.h"
 #include "FilaTeste.h"
@@ -23,6 +27,23 @@ TEST_F(ImpressaoCli, RawJobArrivesAsEscpWritesIt) {
   ASSERT_EQ(RodaCli({"print", nota, "--printer", fila.Nome(), "--sample", "--copies", "2"}).Codigo,
             0);
   EXPECT_EQ(fila.Recebe(), escp.Saida + escp.Saida);
+}
+
+// A dot-matrix page needs no Qt: quadrel-cli alone, without quadrel-cli-qt beside it, prints it.
+TEST_F(ImpressaoCli, RawJobNeedsNoQt) {
+  TFilaTeste fila;
+  const std::string nota = Exemplo("nota-matricial.lo");
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() /
+                                      ("quadrel_impressao_sozinho_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  const std::filesystem::path programa = pasta / "quadrel-cli";
+  std::filesystem::copy_file(QUADREL_CLI, programa,
+                             std::filesystem::copy_options::overwrite_existing);
+  const TResultadoCli r = RodaPrograma({programa.string(), "print", nota, "--printer", fila.Nome()},
+                                       {"LC_ALL=pt_BR.UTF-8"});
+  std::filesystem::remove_all(pasta);
+  ASSERT_EQ(r.Codigo, 0) << r.Erro;
+  EXPECT_EQ(fila.Recebe(), RodaCli({"escp", nota, "-"}).Saida);
 }
 
 TEST_F(ImpressaoCli, GraphicJobArrivesAsAPdfHoldingThePagesTexts) {

@@ -8,7 +8,6 @@
 #include "platform/qt/PaginaLayoutQt.h"
 #include "platform/qt/PaginaQt.h"
 #include "platform/qt/Plataforma.h"
-#include "render/FluxoMatricial.h"
 #include "util/Erro.h"
 
 namespace quadrel {
@@ -57,9 +56,7 @@ void ImprimePagina(QPrinter& impressora, const TloLayout& layout, const std::str
 void ImprimeLayout(const TloLayout& layout, const std::string& secao, bool avaliaTexto,
                    const TContextoDesenho& contexto, const TTrabalhoImpressao& trabalho) {
   if (layout.Tipo != trGrafico) {
-    EnviaTrabalhoBruto(trabalho.Impressora, trabalho.Titulo,
-                       FluxoMatricialDoLayout(layout, secao, avaliaTexto, contexto),
-                       trabalho.Copias);
+    ImprimeMatricial(layout, secao, avaliaTexto, contexto, trabalho);
     return;
   }
   if (trabalho.Copias < 1 || trabalho.Copias > kMaximoCopias)

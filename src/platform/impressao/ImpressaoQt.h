@@ -4,17 +4,12 @@
 #include <string>
 
 #include "model/Layout.h"
+#include "platform/impressao/ImpressaoMatricial.h"
 #include "render/ItemGrafico.h"
 
 class QPrinter;
 
 namespace quadrel {
-
-struct TTrabalhoImpressao {
-  std::string Impressora;  // as CUPS names it (UTF-8); empty: the default printer
-  int Copias = 1;
-  std::string Titulo;  // the job's name in the queue (UTF-8)
-};
 
 // Draws the page of `layout` on a printer the caller set up (a printer and its options, or the
 // PDF file a print dialog chose): the layout's page size, edge to edge, at the printer's
@@ -25,8 +20,7 @@ void ImprimePagina(QPrinter& impressora, const TloLayout& layout, const std::str
                    bool avaliaTexto, const TContextoDesenho& contexto);
 
 // Prints `layout` on the job's printer: a graphic layout through ImprimePagina (needs a
-// QGuiApplication), a character-grid layout as FluxoMatricialDoLayout in one raw job. Fails as
-// those do and as EnviaTrabalhoBruto does.
+// QGuiApplication), a character-grid layout through ImprimeMatricial. Fails as those do.
 void ImprimeLayout(const TloLayout& layout, const std::string& secao, bool avaliaTexto,
                    const TContextoDesenho& contexto, const TTrabalhoImpressao& trabalho);
 
