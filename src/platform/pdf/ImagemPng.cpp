@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "util/Texto.h"
-
 namespace quadrel {
 
 namespace {
@@ -18,10 +16,6 @@ namespace {
 // 1032 times): such files are Qt's to judge, before anything is allocated for them.
 constexpr std::uint64_t kMaiorImagem = 256ull << 20;
 constexpr std::uint64_t kExpansaoMaxima = 1100;
-
-struct TFechaArquivo {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 void Avisa(png_structp, png_const_charp) {}
 
@@ -36,20 +30,6 @@ void Le(png_structp png, png_bytep destino, png_size_t quantos) {
   leitura->Resto.remove_prefix(quantos);
 }
 }  // namespace
-
-bool LeImagemPng(const std::string& arquivo, TImagemPdf& imagem) {
-  const std::size_t ponto = arquivo.find_last_of("./");
-  if (ponto == std::string::npos || arquivo[ponto] != '.' ||
-      MaiusculasAscii(arquivo.substr(ponto + 1)) != "PNG")
-    return false;
-  std::unique_ptr<std::FILE, TFechaArquivo> f(std::fopen(arquivo.c_str(), "rb"));
-  if (!f) return false;
-  std::string bytes;
-  char bloco[1 << 16];
-  for (std::size_t n; (n = std::fread(bloco, 1, sizeof bloco, f.get())) > 0;)
-    bytes.append(bloco, n);
-  return !std::ferror(f.get()) && DecodificaPng(bytes, imagem);
-}
 
 bool DecodificaPng(std::string_view dados, TImagemPdf& imagem) {
   TLeitura leitura{dados};

@@ -4,7 +4,7 @@
 
 #include "file/ArquivoSistema.h"
 #include "model/Papel.h"
-#include "platform/pdf/ImagemPng.h"
+#include "platform/pdf/ImagemSemQt.h"
 #include "platform/pdf/SuperficiePdf.h"
 #include "util/Erro.h"
 
@@ -44,7 +44,7 @@ std::string PaginaPdfPropria(const TPaginaMM& pagina, const TDesenhoPagina& dese
   };
   TSuperficiePdf superficie(pontos.Largura, pontos.Altura, UnidadesDaPagina(pagina),
                             desenhado(pontos.Largura), desenhado(pontos.Altura), nullptr,
-                            carregaImagem ? carregaImagem : TCarregaImagemPdf(LeImagemPng));
+                            carregaImagem ? carregaImagem : TCarregaImagemPdf(CarregaImagemSemQt));
   desenho(superficie);
   return superficie.Documento();
 }

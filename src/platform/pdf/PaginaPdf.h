@@ -40,7 +40,7 @@ TPontosPdf PontosDaPagina(const TPaginaMM& pagina);
 
 // The page as a PDF file. Fails with EArquivo (the reason alone) when a page side is outside what
 // PDF allows (1.06 to 5080 mm); throws EPaginaParaQt as above. Without a picture loader the
-// pictures LeImagemPng reads go in, and the others go to Qt.
+// pictures CarregaImagemSemQt reads go in, and the others go to Qt.
 std::string PaginaPdfPropria(const TPaginaMM& pagina, const TDesenhoPagina& desenho,
                              const TCarregaImagemPdf& carregaImagem = {});
 

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <cstdlib>
 
+#include "platform/pdf/ImagemSemQt.h"
 #include "platform/qt/Plataforma.h"
 #include "util/Erro.h"
 
@@ -24,15 +25,13 @@ QString NomeQt(const std::string& arquivo) {
   throw EErro("N\xE3o foi poss\xEDvel ler a imagem \"" + TextoWin1252(nome) + "\"");
 }
 
-// What Windows' transparent bitmaps do: the bottom-left pixel's colour is not painted.
 QImage ComChaveTransparente(QImage imagem) {
   imagem = std::move(imagem).convertToFormat(QImage::Format_ARGB32);
-  const QRgb chave = imagem.pixel(0, imagem.height() - 1) & 0x00FFFFFFu;
-  for (int y = 0; y < imagem.height(); ++y) {
-    auto* linha = reinterpret_cast<QRgb*>(imagem.scanLine(y));
-    for (int x = 0; x < imagem.width(); ++x)
-      if ((linha[x] & 0x00FFFFFFu) == chave) linha[x] = 0;
-  }
+  const QRgb chave = imagem.pixel(0, imagem.height() - 1);
+  for (int y = 0; y < imagem.height(); ++y)
+    ApagaChaveTransparente(
+        {reinterpret_cast<QRgb*>(imagem.scanLine(y)), static_cast<std::size_t>(imagem.width())},
+        chave);
   return imagem;
 }
 }  // namespace
