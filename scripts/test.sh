@@ -35,9 +35,10 @@ ASAN_OPTIONS=detect_leaks=1 ctest --preset sanitizers -j "$jobs"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 # One line per harness: executions, time and result; the whole log only when it fails.
-for h in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$h" ] || continue
-  name=$(basename "$h"); corpus=fuzz/corpus/${name#fuzz_}
+# By the harnesses in the sources, so a renamed one's old binary in the build folder is not run.
+for src in fuzz/fuzz_*.cpp; do
+  name=$(basename "$src" .cpp); h=build/fuzz/fuzz/$name; corpus=fuzz/corpus/${name#fuzz_}
+  [ -x "$h" ] || { echo "$name was not built"; exit 1; }
   scratch=$(mktemp -d); log=$(mktemp)
   start=$(date +%s)
   if "$h" -max_total_time="${QUADREL_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 \
