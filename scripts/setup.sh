@@ -5,7 +5,7 @@ packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-s
   qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core locales zbar-tools clang clang-format
   libclang-rt-14-dev xvfb xauth libzint-dev libzxing-dev cups cups-client libcups2-dev
   poppler-utils libfreetype-dev libfontconfig-dev zlib1g-dev
-  libpng-dev)
+  libpng-dev libjpeg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,12 +1,15 @@
 // Pictures read without Qt give the pixels Qt's picture loader gives, or are left to it.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
 
+#include "platform/pdf/ImagemJpeg.h"
 #include "platform/pdf/ImagemSemQt.h"
 #include "platform/qt/ImagemQt.h"
 
@@ -60,6 +63,21 @@ std::string BitmapFeito(int bits, bool deCimaParaBaixo) {
     s += linha;
   }
   return s;
+}
+
+// A JPEG whose Exif block says it is stored turned a quarter (orientation 6), as cameras write.
+std::string JpegVirado() {
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  Amostra(QImage::Format_RGB32).save(&buffer, "JPEG");
+  const std::string tiff("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26);
+  const std::string exif = std::string("Exif\0\0", 6) + tiff;
+  std::string app1 = "\xFF\xE1";
+  app1 += static_cast<char>((exif.size() + 2) >> 8);
+  app1 += static_cast<char>((exif.size() + 2) & 0xFF);
+  return std::string(jpeg.constData(), 2) + app1 + exif +
+         std::string(jpeg.constData() + 2, static_cast<std::size_t>(jpeg.size() - 2));
 }
 
 struct TCasoImagem {
@@ -131,9 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& a) { return GravaBytes(a, BitmapFeito(24, true)); }, true},
         TCasoImagem{"bmp_32_bits_left_to_qt", "bmp",
                     [](const QString& a) { return GravaBytes(a, BitmapFeito(32, false)); }, false},
-        TCasoImagem{"jpeg_left_to_qt", "jpg",
+        TCasoImagem{"jpeg", "jpg",
                     [](const QString& a) { return GravaQt(a, QImage::Format_RGB32, "JPEG"); },
-                    false},
+                    true},
+        TCasoImagem{"jpeg_grey", "JPEG",
+                    [](const QString& a) { return GravaQt(a, QImage::Format_Grayscale8, "JPEG"); },
+                    true},
+        TCasoImagem{"jpeg_progressive", "jpeg",
+                    [](const QString& a) {
+                      QImageWriter escritor(a, "JPEG");
+                      escritor.setProgressiveScanWrite(true);
+                      escritor.setQuality(40);
+                      return escritor.write(Amostra(QImage::Format_RGB32));
+                    },
+                    true},
+        TCasoImagem{"jpeg_turned_left_to_qt", "jpg",
+                    [](const QString& a) { return GravaBytes(a, JpegVirado()); }, false},
         TCasoImagem{"png_named_bmp_left_to_qt", "bmp",
                     [](const QString& a) { return GravaQt(a, QImage::Format_RGB32, "PNG"); },
                     false}),
@@ -147,13 +178,41 @@ TEST(ImagemSemQt, LeavesToQtWhatIsNotAReadablePicture) {
   const std::string bitmapCortado = (pasta.path() + QStringLiteral("/cortado.bmp")).toStdString();
   ASSERT_TRUE(
       GravaBytes(QString::fromStdString(bitmapCortado), BitmapFeito(24, false).substr(0, 80)));
+  // A JPEG cut in the middle of its data: the library would fill the rest with grey.
+  const std::string jpegCortado = (pasta.path() + QStringLiteral("/cortado.jpg")).toStdString();
+  {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(Amostra(QImage::Format_RGB32).save(&buffer, "JPEG"));
+    ASSERT_TRUE(
+        GravaBytes(QString::fromStdString(jpegCortado),
+                   std::string(jpeg.constData(), static_cast<std::size_t>(jpeg.size() / 2))));
+  }
   TImagemPdf imagem;
   for (const std::string& arquivo :
-       {cortado, bitmapCortado, pasta.path().toStdString() + "/falta.png",
+       {cortado, bitmapCortado, jpegCortado, pasta.path().toStdString() + "/falta.png",
         pasta.path().toStdString() + "/sem_extensao"}) {
     SCOPED_TRACE(arquivo);
     EXPECT_FALSE(CarregaImagemSemQt(arquivo, imagem));
   }
+}
+
+// The orientation is what Qt turns a JPEG by, so a turned picture is left to it.
+TEST(ImagemSemQt, OrientationOfAnExifBlock) {
+  const std::string tiffMotorola("MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 22);
+  const std::string tiffIntel("II\x2A\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x03\0\0\0", 22);
+  const std::string exif("Exif\0\0", 6);
+  EXPECT_EQ(OrientacaoExif(exif + tiffMotorola), 6);
+  EXPECT_EQ(OrientacaoExif(exif + tiffIntel), 3);
+  EXPECT_EQ(OrientacaoExif(exif + tiffIntel.substr(0, 12)), 1) << "cut before the entry";
+  EXPECT_EQ(OrientacaoExif("http://ns.adobe.com/xap/1.0/"), 0) << "not an Exif block";
+
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.path() + QStringLiteral("/virado.jpg");
+  ASSERT_TRUE(GravaBytes(arquivo, JpegVirado()));
+  const QImage qt = CarregaImagem(arquivo.toStdString()).Raster;
+  EXPECT_EQ(qt.size(), QSize(23, 37)) << "Qt turns the 37 x 23 picture upright";
 }
 
 }  // namespace

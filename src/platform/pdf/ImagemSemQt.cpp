@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/pdf/ImagemBmp.h"
+#include "platform/pdf/ImagemJpeg.h"
 #include "platform/pdf/ImagemPng.h"
 #include "util/Texto.h"
 
@@ -35,10 +36,12 @@ bool CarregaImagemSemQt(const std::string& arquivo, TImagemPdf& imagem) {
   const std::size_t ponto = arquivo.find_last_of("./");
   if (ponto == std::string::npos || arquivo[ponto] != '.') return false;
   const std::string extensao = MaiusculasAscii(arquivo.substr(ponto + 1));
-  if (extensao != "PNG" && extensao != "BMP") return false;
+  const bool jpeg = extensao == "JPG" || extensao == "JPEG";
+  if (extensao != "PNG" && extensao != "BMP" && !jpeg) return false;
   std::string bytes;
   if (!LeArquivo(arquivo, bytes)) return false;
   if (extensao == "PNG") return DecodificaPng(bytes, imagem);
+  if (jpeg) return DecodificaJpeg(bytes, imagem);
   if (!DecodificaBmp(bytes, imagem)) return false;
   const std::uint32_t chave =
       imagem.Pixels[static_cast<std::size_t>(imagem.Altura - 1) * imagem.Largura];

@@ -1,5 +1,5 @@
 #pragma once
-// The picture files the own PDF writer reads without Qt (PNG and BMP), chosen by the file name's
+// The picture files the own PDF writer reads without Qt (PNG, BMP, JPEG), chosen by the file name's
 // extension as Qt's picture loader chooses them, with the same pixels; other pictures, and files
 // these readers are unsure of, are left to Qt.
 #include <cstdint>
@@ -10,8 +10,8 @@
 
 namespace quadrel {
 
-// A TCarregaImagemPdf: false for anything but a readable PNG or BMP of the kinds their readers
-// take. A bitmap gets its transparent key colour, as the picture loader gives it.
+// A TCarregaImagemPdf: false for anything but a readable PNG, BMP or JPEG of the kinds their
+// readers take. A bitmap gets its transparent key colour, as the picture loader gives it.
 bool CarregaImagemSemQt(const std::string& arquivo, TImagemPdf& imagem);
 
 // What Windows' transparent bitmaps do: pixels (0xAARRGGBB) of the key's colour (the bitmap's
