@@ -5,23 +5,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "file/ArquivoLayout.h"
+#include "LayoutFuzz.h"
 #include "platform/pdf/PaginaPdf.h"
 #include "util/Erro.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quadrel;
-  std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::unique_ptr<TComponent> raiz;
-  try {
-    raiz.reset(AbreLayoutDeTexto(bytes, nullptr));
-  } catch (const EErro&) {
-    return 0;
-  }
-  auto* layout = dynamic_cast<TloLayout*>(raiz.get());
-  if (layout == nullptr) return 0;
+  const std::unique_ptr<TloLayout> layout = LayoutDosBytes(data, size);
+  if (!layout) return 0;
   // Pictures are never looked up: no folder is searched.
   TContextoDesenho contexto;
   contexto.PastaPrograma.clear();

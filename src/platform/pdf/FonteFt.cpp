@@ -29,19 +29,6 @@ FT_Face Ft(void* face) {
   return static_cast<FT_Face>(face);
 }
 
-// Controls (tabs, line breaks, the C1 codes of unassigned bytes) and format characters such as
-// the soft hyphen take a width that depends on where they stand.
-bool AvancoProprio(char32_t u) {
-  return u >= 0x20 && !(u >= 0x7F && u < 0xA0) && u != 0xAD;
-}
-
-std::string Minusculas(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
-
 std::string TextoFc(FcPattern* p, const char* objeto) {
   FcChar8* v = nullptr;
   return FcPatternGetString(p, objeto, 0, &v) == FcResultMatch && v
@@ -49,6 +36,10 @@ std::string TextoFc(FcPattern* p, const char* objeto) {
              : std::string();
 }
 }  // namespace
+
+bool AvancoProprio(char32_t u) {
+  return u >= 0x20 && !(u >= 0x7F && u < 0xA0) && u != 0xAD;
+}
 
 int PixelsDaAltura(int altura, double celulaMilPixels) {
   if (altura < 0) return altura == INT_MIN ? INT_MAX : -altura;
@@ -129,9 +120,17 @@ void TFonteFt::PreparaCaractere(unsigned char c) {
   }
   FGlifos[c] = glifo;
   FAvancos[c] = static_cast<std::int32_t>(avanco >> 10);
-  // The ink of the outline as the PDF draws it: unhinted, whole units outward.
+}
+
+void TFonteFt::PreparaTinta(unsigned char c) {
+  FTintaPronta[c] = true;
+  if (!FPronto[c]) PreparaCaractere(c);
+  // The ink of the outline as the PDF draws it: unhinted, whole units outward. Only the ends of
+  // a drawn text need it, so outlines are loaded for those alone.
   FT_BBox caixa{};
-  if (FT_Load_Glyph(f, glifo, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+  const FT_Face f = Ft(FFace->FFace);
+  if (FGlifos[c] != 0 && FFace->Tamanho(FTamanho, FEstiramento) &&
+      FT_Load_Glyph(f, FGlifos[c], FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
       f->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
     FT_Outline_Get_CBox(&f->glyph->outline, &caixa);
   FEsquerda[c] = static_cast<std::int16_t>(
@@ -155,14 +154,14 @@ bool TFonteFt::Largura(std::string_view texto, int& largura) {
 int TFonteFt::TintaAntes(std::string_view texto) {
   if (texto.empty()) return 0;
   const auto c = static_cast<unsigned char>(texto.front());
-  if (!FPronto[c]) PreparaCaractere(c);
+  if (!FTintaPronta[c]) PreparaTinta(c);
   return FEsquerda[c];
 }
 
 int TFonteFt::TintaDepois(std::string_view texto) {
   if (texto.empty()) return 0;
   const auto c = static_cast<unsigned char>(texto.back());
-  if (!FPronto[c]) PreparaCaractere(c);
+  if (!FTintaPronta[c]) PreparaTinta(c);
   return FDireita[c];
 }
 
@@ -202,7 +201,7 @@ std::string TCacheFontesFt::FamiliaInstalada(const std::string& face, bool fixa)
       for (int i = 0; i < lista->nfont; ++i) {
         FcChar8* v = nullptr;
         for (int k = 0; FcPatternGetString(lista->fonts[i], FC_FAMILY, k, &v) == FcResultMatch; ++k)
-          FFamilias.push_back(Minusculas(reinterpret_cast<const char*>(v)));
+          FFamilias.push_back(MaiusculasAscii(reinterpret_cast<const char*>(v)));
       }
       FcFontSetDestroy(lista);
     }
@@ -211,7 +210,8 @@ std::string TCacheFontesFt::FamiliaInstalada(const std::string& face, bool fixa)
     std::sort(FFamilias.begin(), FFamilias.end());
   }
   auto instalada = [&](std::string_view nome) {
-    return std::binary_search(FFamilias.begin(), FFamilias.end(), Minusculas(nome));
+    return std::binary_search(FFamilias.begin(), FFamilias.end(),
+                              MaiusculasAscii(std::string(nome)));
   };
   // Names beyond ASCII are left to Qt, whose matching folds their case its own way.
   if (face.empty() || std::any_of(face.begin(), face.end(),
@@ -235,7 +235,7 @@ std::string TCacheFontesFt::FamiliaInstalada(const std::string& face, bool fixa)
 }
 
 TFaceFt* TCacheFontesFt::Face(const std::string& familia, bool negrito, bool italico) {
-  const std::string chave = Minusculas(familia) +
+  const std::string chave = MaiusculasAscii(familia) +
                             (negrito ? "\x01"
                                        "b"
                                      : "\x01"
@@ -347,7 +347,7 @@ TFonteFt* TCacheFontesFt::Fonte(const TDescricaoFonte& d) {
     estiramento = static_cast<int>(
         std::clamp(std::lround(100.0 * d.LarguraMedia / natural), 1L, kMaiorEstiramento));
   }
-  auto& fonte = FFontes[Minusculas(familia) + '\x01' + face->FEstilo + '\x01' +
+  auto& fonte = FFontes[MaiusculasAscii(familia) + '\x01' + face->FEstilo + '\x01' +
                         std::to_string(pixels) + '\x01' + std::to_string(estiramento)];
   if (!fonte) {
     if (!face->Tamanho(pixels, estiramento)) return nullptr;

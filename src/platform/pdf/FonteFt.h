@@ -30,6 +30,10 @@ inline constexpr std::array<TSubstitutoFonte, 3> kSubstitutosFonte{{
 
 inline constexpr int kPixelsReferenciaCelula = 1000;
 
+// Controls (tabs, line breaks, the C1 codes of unassigned bytes) and format characters such as
+// the soft hyphen take a width that depends on where they stand: such text is laid out by Qt.
+bool AvancoProprio(char32_t u);
+
 // The pixel size of a description's height: negative is the character height in pixels (the
 // pixel size), positive the cell height (ascent + descent) scaled from the cell at 1000 pixels,
 // 0 a default of 12 pixels.
@@ -67,12 +71,14 @@ class TFonteFt {
 
  private:
   void PreparaCaractere(unsigned char c);
+  void PreparaTinta(unsigned char c);
 
   TFaceFt* FFace;
   int FTamanho, FEstiramento;
   std::array<bool, 256> FPronto{};
   std::array<std::uint32_t, 256> FGlifos{};  // 0: none of its own
   std::array<std::int32_t, 256> FAvancos{};  // 64ths of a pixel; kPorContexto
+  std::array<bool, 256> FTintaPronta{};
   std::array<std::int16_t, 256> FEsquerda{}, FDireita{};
 };
 
@@ -125,7 +131,7 @@ class TCacheFontesFt {
   std::unordered_map<std::string, std::unique_ptr<TFaceFt>> FFaces;
   std::unordered_map<std::string, std::unique_ptr<TFonteFt>> FFontes;
   std::unordered_map<std::string, TFonteFt*> FPorDescricao;
-  std::vector<std::string> FFamilias;  // installed, folded to lower case; filled on first use
+  std::vector<std::string> FFamilias;  // installed, in ASCII capitals; filled on first use
   bool FFamiliasLidas = false;
 };
 

@@ -6,9 +6,6 @@
 namespace quadrel {
 
 namespace {
-// Qt's loader refuses pictures above its allocation limit (256 MiB): those are Qt's to judge.
-constexpr std::uint64_t kMaiorImagem = 256ull << 20;
-
 std::uint32_t U16(std::string_view b, std::size_t i) {
   return static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8;
 }
@@ -35,7 +32,7 @@ bool DecodificaBmp(std::string_view b, TImagemPdf& imagem) {
   if (bits != 1 && bits != 4 && bits != 8 && bits != 24) return false;
   const bool deCimaParaBaixo = alturaAssinada < 0;
   const std::uint32_t altura = static_cast<std::uint32_t>(std::abs(alturaAssinada));
-  if (static_cast<std::uint64_t>(largura) * altura * 4 > kMaiorImagem) return false;
+  if (static_cast<std::uint64_t>(largura) * altura * 4 > kMaiorImagemQt) return false;
   // The palette follows the header: as many entries as the header says, or all the bits allow.
   std::vector<std::uint32_t> paleta;
   if (bits <= 8) {

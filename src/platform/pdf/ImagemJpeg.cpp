@@ -10,8 +10,6 @@
 namespace quadrel {
 
 namespace {
-// Qt's loader refuses pictures above its allocation limit (256 MiB): those are Qt's to judge.
-constexpr std::uint64_t kMaiorImagem = 256ull << 20;
 constexpr int kMarcadorApp1 = JPEG_APP0 + 1;
 
 struct TErroJpeg {
@@ -83,7 +81,7 @@ bool DecodificaJpeg(std::string_view dados, TImagemPdf& imagem) {
       }
     const bool aceita =
         !virada && (c.jpeg_color_space == JCS_YCbCr || c.jpeg_color_space == JCS_GRAYSCALE) &&
-        static_cast<std::uint64_t>(c.image_width) * c.image_height * 4 <= kMaiorImagem;
+        static_cast<std::uint64_t>(c.image_width) * c.image_height * 4 <= kMaiorImagemQt;
     if (aceita) {
       c.out_color_space = JCS_RGB;
       jpeg_start_decompress(&c);

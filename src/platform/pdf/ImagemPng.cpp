@@ -11,10 +11,8 @@
 namespace quadrel {
 
 namespace {
-// Pictures come from layout files. Qt's loader refuses pictures above its allocation limit
-// (256 MiB), and a header may claim a size its data cannot hold (deflate expands at most about
-// 1032 times): such files are Qt's to judge, before anything is allocated for them.
-constexpr std::uint64_t kMaiorImagem = 256ull << 20;
+// A header may claim a size its data cannot hold (deflate expands at most about 1032 times): such
+// files are Qt's to judge, before anything is allocated for them.
 constexpr std::uint64_t kExpansaoMaxima = 1100;
 
 void Avisa(png_structp, png_const_charp) {}
@@ -55,7 +53,7 @@ bool DecodificaPng(std::string_view dados, TImagemPdf& imagem) {
     png_uint_32 tamanhoExif = 0;
     const bool orientada = png_get_eXIf_1(png, info, &tamanhoExif, &exif) != 0;
     const bool aceita =
-        w > 0 && h > 0 && std::uint64_t{w} * h * 4 <= kMaiorImagem &&
+        w > 0 && h > 0 && std::uint64_t{w} * h * 4 <= kMaiorImagemQt &&
         (std::uint64_t{w} * 4 + 1) * h <= dados.size() * kExpansaoMaxima + (1u << 20) &&
         !orientada && (tipo == PNG_COLOR_TYPE_PALETTE || profundidade == 8) &&
         (tipo == PNG_COLOR_TYPE_PALETTE || tipo == PNG_COLOR_TYPE_GRAY || !transparente) &&

@@ -10,12 +10,14 @@
 
 namespace quadrel {
 
+std::string ExtensaoMaiuscula(const std::string& caminho) {
+  const std::size_t ponto = caminho.find_last_of("./");
+  if (ponto == std::string::npos || caminho[ponto] != '.') return {};
+  return MaiusculasAscii(caminho.substr(ponto + 1));
+}
+
 bool FormatoPelaExtensao(const std::string& caminho, TFormatoSaida& formato) {
-  const std::size_t barra = caminho.find_last_of('/');
-  const std::string nome = barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-  const std::size_t ponto = nome.find_last_of('.');
-  if (ponto == std::string::npos) return false;
-  const std::string ext = MaiusculasAscii(nome.substr(ponto + 1));
+  const std::string ext = ExtensaoMaiuscula(caminho);
   if (ext == "PNG")
     formato = soPng;
   else if (ext == "SVG")

@@ -13,6 +13,10 @@ namespace quadrel {
 
 enum TFormatoSaida : std::uint8_t { soPng, soSvg, soPdf };
 
+// The extension of a path's file name, the part after its last dot, in ASCII capitals; empty
+// when the name has no dot. Output formats and picture files are chosen by it.
+std::string ExtensaoMaiuscula(const std::string& caminho);
+
 // By the extension of the path, letter case ignored; false when it names none of the formats.
 bool FormatoPelaExtensao(const std::string& caminho, TFormatoSaida& formato);
 

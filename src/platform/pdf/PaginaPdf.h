@@ -15,6 +15,10 @@ namespace quadrel {
 // then written with Qt instead.
 struct EPaginaParaQt {};
 
+// Qt's picture loader refuses pictures above its allocation limit (256 MiB of 32-bit pixels): the
+// readers without Qt leave those to it.
+inline constexpr std::uint64_t kMaiorImagemQt = 256ull << 20;
+
 // A raster picture as the writer embeds it: rows from the top, 0xAARRGGBB per pixel.
 struct TImagemPdf {
   int Largura = 0, Altura = 0;

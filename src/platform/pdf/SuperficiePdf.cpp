@@ -1,7 +1,6 @@
 #include "platform/pdf/SuperficiePdf.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,18 +28,6 @@ struct TSuperficiePdf::TFontePdf {
 };
 
 namespace {
-// The characters of the code page, for the text a reader copies out of the page.
-const std::array<char16_t, 256>& UnicodeWin1252() {
-  static const std::array<char16_t, 256> tabela = [] {
-    std::array<char16_t, 256> t{};
-    for (int c = 0; c < 256; ++c)
-      t[static_cast<std::size_t>(c)] =
-          static_cast<char16_t>(Win1252ParaUnicode(static_cast<unsigned char>(c)));
-    return t;
-  }();
-  return tabela;
-}
-
 std::string NomeFace(const TFaceFt& face, std::size_t indice) {
   std::string nome;
   for (const char c : face.Familia() + '-' + face.Estilo())
@@ -229,12 +216,14 @@ void TSuperficiePdf::EscreveTexto(int x, int y, const TRetangulo& recorte, std::
                         fonteFt.TintaDepois(texto), fonteFt.Altura, x, y, FDescricao.Escapamento));
   TFontePdf& fonte = FontePdf();
   TFacePdf& face = *fonte.Face;
-  const auto& unicode = UnicodeWin1252();
   for (std::size_t i = 0; i < FGlifos.size(); ++i) {
     const std::uint32_t g = FGlifos[i];
     if (g >= face.Unicos.size()) throw EPaginaParaQt{};
     fonte.Avancos[g] = FAvancos[i];
-    if (face.Unicos[g] == 0) face.Unicos[g] = unicode[static_cast<unsigned char>(texto[i])];
+    // The character, for the text a reader copies out of the page.
+    if (face.Unicos[g] == 0)
+      face.Unicos[g] =
+          static_cast<char16_t>(Win1252ParaUnicode(static_cast<unsigned char>(texto[i])));
   }
 
   const TEstado antes = FEstado;

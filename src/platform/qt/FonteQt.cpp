@@ -95,20 +95,15 @@ int TFonteQt::TintaDepois(std::string_view texto) {
 }
 
 namespace {
-// Controls (tabs, line breaks, the C1 codes of unassigned bytes) and format characters such as
-// the soft hyphen take a width that depends on where they stand.
+// The advance of a character measured in context (AvancoProprio is false for it).
 constexpr std::int32_t kPorContexto = INT32_MIN + 1;
-
-bool AvancoProprio(QChar c) {
-  return c.category() != QChar::Other_Control && c.category() != QChar::Other_Format;
-}
 }  // namespace
 
 std::int32_t TFonteQt::Avanco64(char ch) {
   std::int32_t& avanco = FAvancos[static_cast<unsigned char>(ch)];
   if (avanco == kDesconhecido) {
     const QChar q = TextoQt({&ch, 1})[0];
-    avanco = AvancoProprio(q)
+    avanco = AvancoProprio(q.unicode())
                  ? static_cast<std::int32_t>(std::lround(FMetricasF.horizontalAdvance(q) * 64))
                  : kPorContexto;
   }
@@ -137,7 +132,7 @@ void TFonteQt::PreparaGlifos() {
     const QChar q = TextoQt({&ch, 1})[0];
     quint32 glifo = 0;
     int n = 1;
-    if (FFace.isValid() && AvancoProprio(q) && FFace.supportsCharacter(q) &&
+    if (FFace.isValid() && AvancoProprio(q.unicode()) && FFace.supportsCharacter(q) &&
         FFace.glyphIndexesForChars(&q, 1, &glifo, &n) && n == 1 && glifo != 0)
       FGlifos[c] = glifo;
   }
