@@ -33,10 +33,6 @@ void PintorProprio(std::uint8_t primeiro, std::string_view texto) {
   }
 }
 
-bool ComecaCom(const std::string& s, std::string_view inicio) {
-  return s.compare(0, inicio.size(), inicio) == 0;
-}
-
 void Biblioteca(std::uint8_t primeiro, std::string_view resto) {
   const std::size_t quebra = resto.find('\n');
   const std::string_view chave = resto.substr(0, quebra);
@@ -46,7 +42,7 @@ void Biblioteca(std::uint8_t primeiro, std::string_view resto) {
   try {
     diretiva = quadrel::DiretivaZint("#CODIGOBARRA#" + std::string(chave));
   } catch (const quadrel::EErro& e) {
-    if (!ComecaCom(e.Mensagem(), "Unknown option \"")) std::abort();
+    if (!e.Mensagem().starts_with("Unknown option \"")) std::abort();
     return;
   }
   if (!diretiva) return;
@@ -65,7 +61,7 @@ void Biblioteca(std::uint8_t primeiro, std::string_view resto) {
     if (c.X < 0 || c.Y < 0 || direita > w + 1e-9 || inferior > h + 1e-9) std::abort();
   } catch (const quadrel::EErro& e) {
     const std::string m = e.Mensagem();
-    if (!ComecaCom(m, "Barcode cannot be encoded as ") && m != quadrel::kMensagemCodigoNumerico &&
+    if (!m.starts_with("Barcode cannot be encoded as ") && m != quadrel::kMensagemCodigoNumerico &&
         m.find(" needs ") == std::string::npos)
       std::abort();
   }

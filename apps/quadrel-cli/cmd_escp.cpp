@@ -24,8 +24,7 @@ int ExecutaEscp(const std::vector<std::string>& args) {
   const std::string& entrada = opcoes.Posicionais[0];
   const std::string& saida = opcoes.Posicionais[1];
   std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
+  const TContextoDesenho contexto = TContextoDesenho::DoArquivo(entrada);
 
   const std::string fluxo = FluxoMatricialDoLayout(*layout, opcoes.Sessao, opcoes.Avalia, contexto);
   if (saida == "-")

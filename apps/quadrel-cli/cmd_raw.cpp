@@ -48,8 +48,7 @@ int ExecutaRaw(const std::vector<std::string>& args) {
     throw EErro(
         "raw lists the rows of character-grid layouts, and this layout is graphic: draw it with "
         "render");
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(opcoes.Posicionais[0]);
+  const TContextoDesenho contexto = TContextoDesenho::DoArquivo(opcoes.Posicionais[0]);
 
   TListaRAW lista;
   DesenhaLayout(*layout, opcoes.Sessao, nullptr, &lista, opcoes.Avalia, 0, contexto);

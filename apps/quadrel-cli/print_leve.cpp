@@ -8,8 +8,7 @@ namespace quadrel::cli {
 void ImprimeLayoutCli(const std::string& entrada, const TOpcoesPagina& opcoes) {
   std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
   if (layout->Tipo == trGrafico) RepassaParaQt();
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
+  const TContextoDesenho contexto = TContextoDesenho::DoArquivo(entrada);
   ImprimeMatricial(*layout, opcoes.Sessao, opcoes.Avalia, contexto,
                    TrabalhoDaImpressao(entrada, opcoes));
 }

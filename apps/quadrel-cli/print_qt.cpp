@@ -8,8 +8,7 @@ namespace quadrel::cli {
 
 void ImprimeLayoutCli(const std::string& entrada, const TOpcoesPagina& opcoes) {
   std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
+  const TContextoDesenho contexto = TContextoDesenho::DoArquivo(entrada);
   // Only a drawn page needs Qt; a dot-matrix stream goes to CUPS as it is.
   std::unique_ptr<QGuiApplication> aplicacao;
   if (layout->Tipo == trGrafico) aplicacao = IniciaAplicacaoSemJanela();

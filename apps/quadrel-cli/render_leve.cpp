@@ -11,8 +11,7 @@ void GravaPaginaRender(const std::string& entrada, const std::string& saida, TFo
   // Before the layout is read: quadrel-cli-qt reads it again.
   if (formato != soPdf) RepassaParaQt();
   std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
+  const TContextoDesenho contexto = TContextoDesenho::DoArquivo(entrada);
   try {
     GravaPaginaPdfPropria(saida, PaginaDoLayout(*layout),
                           DesenhoDoLayout(*layout, opcoes.Sessao, opcoes.Avalia, contexto));

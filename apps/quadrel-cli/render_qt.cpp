@@ -8,8 +8,7 @@ namespace quadrel::cli {
 void GravaPaginaRender(const std::string& entrada, const std::string& saida, TFormatoSaida formato,
                        const TOpcoesPagina& opcoes) {
   std::unique_ptr<TloLayout> layout = AbreLayoutPagina(entrada, opcoes);
-  TContextoDesenho contexto;
-  contexto.PastaLayout = TContextoDesenho::PastaDoArquivo(entrada);
+  const TContextoDesenho contexto = TContextoDesenho::DoArquivo(entrada);
 
   const std::unique_ptr<QGuiApplication> aplicacao = IniciaAplicacaoSemJanela();
 

@@ -59,8 +59,6 @@ bool DecimalCurto(std::string_view t, long double& v) {
     if (quantos > 19) return false;
     digitos = digitos * 10 + static_cast<std::uint64_t>(t[k] - '0');
   }
-  for (std::size_t k = fim; k < t.size(); ++k)
-    if (t[k] != '0') return false;
   long double potencia = 1;
   for (std::size_t k = ponto + 1; k < fim; ++k) potencia *= 10;
   v = static_cast<long double>(digitos) / potencia;

@@ -184,11 +184,7 @@ TValorPropriedade Converte(const TPropriedade& p, TValorBloco& v) {
         return std::int64_t{*c};
       }
       return Inteiro32(v) & 0xFF;
-    case tpBooleano:
-      if (v.Tipo != TValorBloco::vbIdentificador) ValorInvalido();
-      if (MesmoNomeAscii(v.Texto, "False")) return std::int64_t{0};
-      if (MesmoNomeAscii(v.Texto, "True")) return std::int64_t{1};
-      ValorInvalido();
+    case tpBooleano:  // False and True are the members of its type
     case tpEnumeracao:
       if (v.Tipo != TValorBloco::vbIdentificador) ValorInvalido();
       return Membro(p, v.Texto);

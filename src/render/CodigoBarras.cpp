@@ -49,12 +49,6 @@ bool SoDigitos(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string DigitosDoTexto(std::string_view texto) {
-  std::string_view digitos = SemBrancosNasPontas(texto);
-  if (!SoDigitos(digitos)) throw EErro(kMensagemCodigoNumerico);
-  return std::string(digitos);
-}
-
 void AcrescentaSimbolo128(std::vector<double>& elementos, int valor) {
   for (const char* p = kCode128[valor]; *p; ++p) elementos.push_back(*p - '0');
 }
@@ -99,9 +93,19 @@ std::vector<double> ElementosI2de5(std::string digitos, double razao) {
 
 }  // namespace
 
+std::string ChaveDiretivaCodigo(std::string_view imagem) {
+  return MaiusculasAscii(
+      AparaEspacos(imagem.size() > 13 ? imagem.substr(13, 50) : std::string_view{}));
+}
+
 TSimbologia SimbologiaDaDiretiva(std::string_view imagem) {
-  std::string_view chave = imagem.size() > 13 ? imagem.substr(13, 50) : std::string_view{};
-  return MesmoNomeAscii(AparaEspacos(chave), "BCCODE128C") ? sbCode128C : sbInterleaved2de5;
+  return ChaveDiretivaCodigo(imagem) == "BCCODE128C" ? sbCode128C : sbInterleaved2de5;
+}
+
+std::string DigitosDoTexto(std::string_view texto) {
+  std::string_view digitos = SemBrancosNasPontas(texto);
+  if (!SoDigitos(digitos)) throw EErro(kMensagemCodigoNumerico);
+  return std::string(digitos);
 }
 
 std::vector<double> ElementosCodigoBarras(TSimbologia simbologia, std::string_view texto,

@@ -15,9 +15,16 @@ inline constexpr const char* kMensagemCodigoNumerico = "Barcode must be numeric"
 
 enum TSimbologia : std::uint8_t { sbInterleaved2de5, sbCode128C };
 
-// The symbology a "#CODIGOBARRA#" directive names (characters 14 to 63 of the picture field,
-// trimmed and upper-cased); unknown or empty keywords mean Interleaved 2 of 5.
+// The keyword of a "#CODIGOBARRA#" directive: characters 14 to 63 of the picture field, trimmed
+// and upper-cased.
+std::string ChaveDiretivaCodigo(std::string_view imagem);
+
+// The symbology a directive's keyword names; unknown or empty keywords mean Interleaved 2 of 5.
 TSimbologia SimbologiaDaDiretiva(std::string_view imagem);
+
+// The text without leading and trailing blanks and control characters; fails with "Barcode must
+// be numeric" unless that is digits only.
+std::string DigitosDoTexto(std::string_view texto);
 
 // Widths in modules of the elements of the symbol, alternating bar and space and starting with
 // a bar. In Interleaved 2 of 5 a wide element is `razao` modules (rounded to whole modules of

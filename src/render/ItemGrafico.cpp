@@ -200,6 +200,12 @@ std::string TContextoDesenho::PastaDoArquivo(const std::string& caminhoLayout) {
   return (pasta.empty() ? std::string(".") : pasta) + "/";
 }
 
+TContextoDesenho TContextoDesenho::DoArquivo(const std::string& caminhoLayout) {
+  TContextoDesenho contexto;
+  contexto.PastaLayout = PastaDoArquivo(caminhoLayout);
+  return contexto;
+}
+
 int UnidadesDeMM(long double mm) {
   return Arredonda(kUnidadesPorMM * mm);
 }

@@ -19,6 +19,8 @@ struct TContextoDesenho {
   static std::string PastaDoPrograma();
   // The folder of a layout file (a file-system path), with its trailing "/": "./" for a bare name.
   static std::string PastaDoArquivo(const std::string& caminhoLayout);
+  // The context of drawing the layout file at that path.
+  static TContextoDesenho DoArquivo(const std::string& caminhoLayout);
 };
 
 // Millimetres to drawing units, halves to even.

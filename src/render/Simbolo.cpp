@@ -13,11 +13,6 @@ int TSimbolo::LinhasTotais() const {
   return std::accumulate(AlturasLinhas.begin(), AlturasLinhas.end(), 0) + 2 * MargemVertical;
 }
 
-TRetanguloReal RetanguloReal(const TRetangulo& r) {
-  return {static_cast<double>(r.Left), static_cast<double>(r.Top), static_cast<double>(r.Right),
-          static_cast<double>(r.Bottom)};
-}
-
 TColocacaoSimbolo ColocaSimbolo(const TRetanguloReal& area, const TSimbolo& simbolo) {
   const double w = std::max(0.0, area.Right - area.Left);
   const double h = std::max(0.0, area.Bottom - area.Top);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/Superficie.h"
+
 namespace quadrel {
 
 struct TSimbolo {
@@ -24,16 +26,6 @@ struct TSimbolo {
   int ColunasTotais() const { return Colunas + MargemEsquerda + MargemDireita; }
   int LinhasTotais() const;
 };
-
-// A rectangle on a grid whose whole numbers are the output's pixels.
-struct TRetanguloReal {
-  double Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool operator==(const TRetanguloReal&) const = default;
-};
-
-// The rectangle of whole drawing units an item gives its symbol.
-struct TRetangulo;
-TRetanguloReal RetanguloReal(const TRetangulo& r);
 
 // Where the first module (after the quiet zones) goes and how large a module is.
 struct TColocacaoSimbolo {

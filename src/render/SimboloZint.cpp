@@ -83,23 +83,14 @@ void LeOpcao(TDiretivaZint& d, std::string_view opcao) {
   }
 }
 
-bool EhBrancoOuControle(unsigned char c) {
-  return c <= 32 || c == 127;
-}
-
 // EAN and UPC: the digits, with the check digit or without it.
 std::string DigitosEanUpc(const TSimbologiaTabela& t, std::string_view texto) {
-  while (!texto.empty() && EhBrancoOuControle(static_cast<unsigned char>(texto.front())))
-    texto.remove_prefix(1);
-  while (!texto.empty() && EhBrancoOuControle(static_cast<unsigned char>(texto.back())))
-    texto.remove_suffix(1);
-  if (!std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    throw EErro(kMensagemCodigoNumerico);
-  const auto n = static_cast<int>(texto.size());
+  std::string digitos = DigitosDoTexto(texto);
+  const auto n = static_cast<int>(digitos.size());
   if (n != t.Digitos && n != t.Digitos + 1)
     throw EErro(std::string(t.Palavra) + " needs " + std::to_string(t.Digitos) + " digits, or " +
                 std::to_string(t.Digitos + 1) + " ending in the check digit");
-  return std::string(texto);
+  return digitos;
 }
 
 struct TApagaZint {
@@ -229,9 +220,7 @@ TGradeQr CodificaQr(TEntradaZint e, const TSimbologiaTabela& t) {
 }  // namespace
 
 std::optional<TDiretivaZint> DiretivaZint(std::string_view imagem) {
-  std::string chave(AparaEspacos(imagem.size() > 13 ? imagem.substr(13, 50) : std::string_view{}));
-  std::transform(chave.begin(), chave.end(), chave.begin(),
-                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  const std::string chave = ChaveDiretivaCodigo(imagem);
   std::string_view resto(chave);
   const std::size_t fim = std::min(resto.find(' '), resto.size());
   const std::string_view palavra = resto.substr(0, fim);

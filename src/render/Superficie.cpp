@@ -2,6 +2,11 @@
 
 namespace quadrel {
 
+TRetanguloReal RetanguloReal(const TRetangulo& r) {
+  return {static_cast<double>(r.Left), static_cast<double>(r.Top), static_cast<double>(r.Right),
+          static_cast<double>(r.Bottom)};
+}
+
 TDescricaoFonte DescricaoDaFonte(const TFont& fonte) {
   TDescricaoFonte d;
   d.Altura = fonte.Height();

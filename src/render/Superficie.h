@@ -23,6 +23,15 @@ struct TRetangulo {
   bool operator==(const TRetangulo&) const = default;
 };
 
+// A rectangle on a grid whose whole numbers are the output's pixels.
+struct TRetanguloReal {
+  double Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const TRetanguloReal&) const = default;
+};
+
+// A rectangle of whole drawing units on that grid.
+TRetanguloReal RetanguloReal(const TRetangulo& r);
+
 struct TTamanho {
   int Largura = 0, Altura = 0;
   bool operator==(const TTamanho&) const = default;

@@ -26,7 +26,8 @@ constexpr char MaiusculaAscii(char c) {
 // Control characters shown as readable escapes: "\n", "\r", "\t", the rest as "\xHH" (DEL too),
 // so a message naming a file or an argument stays on one line.
 std::string EscapaControles(std::string_view texto);
-// A file-system path (UTF-8) as messages name it: in the engine's code page, controls escaped.
+// A file-system path or a name from the system (UTF-8) as messages name it: in the engine's code
+// page, controls escaped.
 std::string NomeEmMensagem(std::string_view caminho);
 
 // "'%s' is not a valid integer value" — the conversion error text.

@@ -1,6 +1,5 @@
 // The page options of render and raw (--section, --sample, --dpi) and the help texts.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,11 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quadrel::teste;
 
-fs::path PastaTemporaria(const char* nome) {
-  fs::path p = fs::temp_directory_path() / ("quadrel_opcoes_" + std::to_string(getpid()) + nome);
-  fs::create_directories(p);
-  return p;
-}
+class OpcoesCliComPasta : public TTesteComPasta {};
 
 // The text field of the raw row that begins with "NOTA N." (empty when none does).
 std::string LinhaNota(const std::string& saida) {
@@ -33,8 +28,8 @@ std::string LinhaNota(const std::string& saida) {
   return "";
 }
 
-TEST(OpcoesCli, AnUnknownSectionFailsNamingIt) {
-  const fs::path pasta = PastaTemporaria("secao");
+TEST_F(OpcoesCliComPasta, AnUnknownSectionFailsNamingIt) {
+  const fs::path& pasta = FPasta;
   const fs::path saida = pasta / "p.png";
   struct {
     const char* Motivo;
@@ -55,7 +50,6 @@ TEST(OpcoesCli, AnUnknownSectionFailsNamingIt) {
     EXPECT_EQ(r.Saida, "");
     EXPECT_FALSE(fs::exists(saida));
   }
-  fs::remove_all(pasta);
 }
 
 TEST(OpcoesCli, SampleValuesFillTheTextsAndEveryVarWinsOverThem) {
@@ -84,18 +78,17 @@ TEST(OpcoesCli, SampleValuesFillTheTextsAndEveryVarWinsOverThem) {
   }
 }
 
-TEST(OpcoesCli, SampleValuesReachTheDrawnPage) {
+TEST_F(OpcoesCliComPasta, SampleValuesReachTheDrawnPage) {
   // The receipt's barcode-free page: the masked total only appears once its value is known.
-  const fs::path pasta = PastaTemporaria("amostra");
+  const fs::path& pasta = FPasta;
   const fs::path vazio = pasta / "vazio.png", amostra = pasta / "amostra.png";
   ASSERT_EQ(RodaCli({"render", Exemplo("recibo.lo"), vazio.string(), "--evaluate"}).Codigo, 0);
   ASSERT_EQ(RodaCli({"render", Exemplo("recibo.lo"), amostra.string(), "--sample"}).Codigo, 0);
   EXPECT_NE(LeArquivo(vazio), LeArquivo(amostra));
-  fs::remove_all(pasta);
 }
 
-TEST(OpcoesCli, DpiSetsThePixelsOfAPngAndBarcodesStillDecode) {
-  const fs::path pasta = PastaTemporaria("dpi");
+TEST_F(OpcoesCliComPasta, DpiSetsThePixelsOfAPngAndBarcodesStillDecode) {
+  const fs::path& pasta = FPasta;
   const fs::path saida = pasta / "p.png";
   // The A4 form is 794 x 1123 drawing units, 96 to the inch.
   for (int dpi : {96, 203, 300})
@@ -109,7 +102,6 @@ TEST(OpcoesCli, DpiSetsThePixelsOfAPngAndBarcodesStillDecode) {
       EXPECT_EQ(TamanhoPng(LeArquivo(saida)), esperado);
       EXPECT_EQ(LeCodigos(saida.string()), "I2/5:34191790010104351004791020150008291070026000\n");
     }();
-  fs::remove_all(pasta);
 }
 
 TEST(OpcoesCli, BadDpiIsAMisuse) {

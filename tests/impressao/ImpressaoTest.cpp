@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "../cli/ProcessoCli.h"
+#include "../model/MensagemErro.h"
 #include "FilaTeste.h"
 #include "file/ArquivoLayout.h"
 #include "platform/impressao/Cups.h"
@@ -15,15 +16,6 @@
 
 namespace quadrel::teste {
 namespace {
-
-std::string MensagemDe(const std::function<void()>& acao) {
-  try {
-    acao();
-  } catch (const EErro& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
 
 // Width and height in points of the first page, as pdfinfo reads them.
 std::pair<double, double> PaginaDoPdf(const std::string& pdf) {

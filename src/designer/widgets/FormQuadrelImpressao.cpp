@@ -58,8 +58,8 @@ void TFormQuadrel::Imprime() {
     if (!escolha) return;
     std::optional<TValoresAmostra> amostra;
     if (previa) amostra.emplace(*layout);
-    ImprimeLayout(*layout, "", previa, contexto,
-                  {escolha->Impressora.toStdString(), escolha->Copias, titulo.toStdString()});
+    ImprimeMatricial(*layout, "", previa, contexto,
+                     {escolha->Impressora.toStdString(), escolha->Copias, titulo.toStdString()});
   });
 }
 

@@ -64,11 +64,6 @@ const TCups& Cups() {
   return cups;
 }
 
-// A name or a reason from CUPS (UTF-8) inside an engine message.
-std::string TextoCups(std::string_view utf8) {
-  return EscapaControles(Utf8ParaWin1252(utf8));
-}
-
 bool Sucesso(ipp_status_t status) {
   return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
@@ -90,11 +85,16 @@ struct TDestinos {
 }  // namespace
 
 std::string MensagemImpressoraInexistente(const std::string& nome) {
-  return "A impressora \"" + TextoCups(nome) + "\" n\xE3o existe.";
+  return "A impressora \"" + NomeEmMensagem(nome) + "\" n\xE3o existe.";
 }
 
 std::string MensagemTrabalhoRecusado(const std::string& impressora, const std::string& motivo) {
-  return "A impressora \"" + TextoCups(impressora) + "\" recusou o trabalho: " + TextoCups(motivo);
+  return "A impressora \"" + NomeEmMensagem(impressora) +
+         "\" recusou o trabalho: " + NomeEmMensagem(motivo);
+}
+
+void ConfereCopias(int copias) {
+  if (copias < 1 || copias > kMaximoCopias) throw EErro(MensagemCopiasInvalidas());
 }
 
 std::string MensagemCopiasInvalidas() {
@@ -127,7 +127,7 @@ std::string ImpressoraDoTrabalho(const std::string& nome) {
 
 int EnviaTrabalhoBruto(const std::string& impressora, const std::string& titulo,
                        std::string_view bytes, int copias) {
-  if (copias < 1 || copias > kMaximoCopias) throw EErro(MensagemCopiasInvalidas());
+  ConfereCopias(copias);
   const std::string nome = ImpressoraDoTrabalho(impressora);
   cups_option_t* opcoes = nullptr;
   int nOpcoes = Cups().cupsAddOption("copies", std::to_string(copias).c_str(), 0, &opcoes);

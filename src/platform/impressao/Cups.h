@@ -43,5 +43,7 @@ inline constexpr const char* kMensagemCupsParado =
     "O servi\xE7o de impress\xE3o (CUPS) n\xE3o est\xE1 em execu\xE7\xE3o.";
 inline constexpr const char* kMensagemSemImpressoraPadrao = "N\xE3o h\xE1 impressora padr\xE3o.";
 std::string MensagemCopiasInvalidas();
+// Fails with MensagemCopiasInvalidas unless 1 <= copias <= kMaximoCopias.
+void ConfereCopias(int copias);
 
 }  // namespace quadrel

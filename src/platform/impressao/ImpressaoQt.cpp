@@ -59,8 +59,7 @@ void ImprimeLayout(const TloLayout& layout, const std::string& secao, bool avali
     ImprimeMatricial(layout, secao, avaliaTexto, contexto, trabalho);
     return;
   }
-  if (trabalho.Copias < 1 || trabalho.Copias > kMaximoCopias)
-    throw EErro(MensagemCopiasInvalidas());
+  ConfereCopias(trabalho.Copias);
   const std::string nome = ImpressoraDoTrabalho(trabalho.Impressora);
   // Given an unknown printer, QPrinter stays on the default one without a word.
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(nome));

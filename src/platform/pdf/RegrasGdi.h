@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "render/Simbolo.h"
 #include "render/Superficie.h"
 
 namespace quadrel {

@@ -114,8 +114,6 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
   PreparaTexto();
   const int ascendente = FFonte->Ascendente;
   const bool reto = FDescricao.Escapamento % 3600 == 0;
-  QTransform giro;
-  if (!reto) giro.translate(x, y).rotate(-FDescricao.Escapamento / 10.0);
   // Clipping costs a recorded picture a region per text: skip it when the text's ink lies
   // inside the rectangle anyway.
   const QRect tinta = TintaTexto(*FFonte, x, y, FDescricao.Escapamento, texto);
@@ -144,7 +142,8 @@ void TSuperficieQt::EscreveTexto(int x, int y, const TRetangulo& recorte, std::s
     DesenhaTextoEm(QPoint(x, y + ascendente), texto);
     return;
   }
-  FPainter->setWorldTransform(giro * FTransformacaoBase);
+  FPainter->setWorldTransform(QTransform().translate(x, y).rotate(-FDescricao.Escapamento / 10.0) *
+                              FTransformacaoBase);
   FGirado = true;
   DesenhaTextoEm(QPoint(0, ascendente), texto);
 }
